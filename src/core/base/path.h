@@ -1,0 +1,10 @@
+// The one type for the names of files and folders.
+#pragma once
+
+#include <filesystem>
+
+namespace keldrave {
+
+using Path = std::filesystem::path;
+
+}  // namespace keldrave
