@@ -1,0 +1,28 @@
+// Sprites in the form of their lumps, which is how walkers and menus keep them in a storage page.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/video/sprite.h"
+
+namespace keldrave {
+
+// Two pixels to a byte, the first in the high half; they run down each column in turn.
+struct PackedSprite {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Takes the sprite whose bytes start at byte y * 320 + x of a page. What lies off the page is 0.
+PackedSprite fetch_packed_sprite(int x, int y, int width, int height, int page);
+
+SpriteFrame unpack_sprite(const PackedSprite& sprite);
+
+void draw_packed_sprite(const PackedSprite& sprite, const Palette16& palette, int x, int y,
+                        int page = draw_page, Opacity opacity = Opacity::transparent);
+void draw_packed_sprite_mirrored(const PackedSprite& sprite, const Palette16& palette, int x, int y,
+                                 int page = draw_page, Opacity opacity = Opacity::transparent);
+
+}  // namespace keldrave

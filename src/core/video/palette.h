@@ -1,0 +1,56 @@
+// The 256 colours that page bytes stand for, and the fades between them.
+#pragma once
+
+#include <array>
+
+namespace keldrave {
+
+constexpr int palette_size = 256;
+
+// Each entry is 0xRRGGBB.
+using Palette = std::array<int, palette_size>;
+
+// Only the low eight bits of each channel count.
+constexpr int rgb(int red, int green, int blue) {
+    return (red & 0xff) << 16 | (green & 0xff) << 8 | (blue & 0xff);
+}
+
+constexpr int red_of(int color) {
+    return color >> 16 & 0xff;
+}
+
+constexpr int green_of(int color) {
+    return color >> 8 & 0xff;
+}
+
+constexpr int blue_of(int color) {
+    return color & 0xff;
+}
+
+// The game's colours. A change shows only after `set_palette` or a fade.
+extern Palette master_palette;
+
+// Whether the last screen fade was a fade in.
+extern bool screen_faded_in;
+
+// The colours in force on the screen.
+const Palette& display_palette();
+
+// Takes effect with the next page shown or the next fade.
+void set_palette(const Palette& palette);
+
+// Hands the colours in force to the window if they have changed. The caller holds `input_mutex`.
+void upload_changed_palette();
+
+// A fade takes about half a second. Channels are held to 0..255.
+void fade_to_color(int red, int green, int blue);
+void fade_to_palette(const Palette& palette);
+
+// The fades that keep `screen_faded_in` true to the screen.
+void fade_screen_in();
+void fade_screen_out(int red = 0, int green = 0, int blue = 0);
+
+// The index of the entry closest to a colour; the lowest of equally close ones.
+int nearest_color(const Palette& palette, int red, int green, int blue);
+
+}  // namespace keldrave
