@@ -1,0 +1,42 @@
+// The scripts held in memory. Any of them may be evicted to make room, even one that is running:
+// positions in a script are word indexes, so its instance carries on once it has been read again.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "script/script_file.h"
+
+namespace keldrave {
+
+constexpr int script_cache_slots = 128;
+constexpr int script_cache_max_words = max_script_words;
+
+struct ScriptCacheEntry {
+    int id = 0;        // 0 while the entry is free
+    int refcount = 0;  // running instances that use it
+    std::int64_t uses = 0;
+    std::int64_t last_use = 0;
+    CompiledScript script;
+};
+
+extern std::array<ScriptCacheEntry, script_cache_slots> script_cache;
+
+// Rises by one whenever a script is started or resumed.
+extern std::int64_t script_use_stamp;
+
+int script_cache_count();
+int script_cache_words();
+
+// The script's slot, after loading it if need be. Reports a script error when it gives nothing.
+std::optional<int> load_script_file(int id);
+
+// Makes the entry the most recently used one.
+void stamp_script_use(ScriptCacheEntry& entry);
+
+// Evicts the least useful scripts, at least one, until no more than `target` words are left. A
+// target above half the cache is lowered, so that the next load finds room as well.
+void evict_scripts(int target);
+
+}  // namespace keldrave

@@ -1,0 +1,108 @@
+// Compiled script code: a tree of statement nodes laid out in one array of words. A node is known
+// by the index of its first word, and the root is at word 0.
+//
+//   word 0   kind
+//   word 1   value: the number, flow id, variable, operator, command id or script id
+//   word 2   argc                                  \  not in numbers and variables,
+//   word 3.. the indexes of argc argument nodes    /  which are the leaves
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "core/base/enum_array.h"
+#include "script/command_id.h"
+
+namespace keldrave {
+
+using ScriptCode = std::span<const int>;
+
+enum class NodeKind {
+    noop = 0,
+    number = 1,
+    flow = 2,
+    global = 3,
+    local = 4,
+    math = 5,
+    command = 6,
+    script_call = 7,
+};
+
+// Any other id behaves like a "do" block that break and continue do not count.
+enum class FlowId {
+    do_block = 0,          // statements
+    set_return = 3,        // value; the script goes on
+    if_statement = 4,      // condition, then block, else block
+    then_block = 5,        // statements
+    else_block = 6,        // statements
+    for_loop = 7,          // variable id, start, end, step, body
+    while_loop = 10,       // condition, body
+    break_blocks = 11,     // number of "do" blocks to leave
+    continue_blocks = 12,  // number of "do" blocks to leave
+    exit_script = 13,
+    exit_returning = 14,    // value
+    switch_statement = 15,  // value, case values and their blocks, perhaps a default block
+};
+
+// The arguments of a "for", by position.
+enum class ForArg { variable, start, end, step, body, count };
+
+enum class MathOp {
+    random = 0,
+    exponent = 1,
+    mod = 2,
+    divide = 3,
+    multiply = 4,
+    subtract = 5,
+    add = 6,
+    bit_xor = 7,
+    bit_or = 8,
+    bit_and = 9,
+    equal = 10,
+    not_equal = 11,
+    less = 12,
+    greater = 13,
+    less_or_equal = 14,
+    greater_or_equal = 15,
+    set_variable = 16,
+    increase = 17,
+    decrease = 18,
+    logical_not = 19,
+    logical_and = 20,
+    logical_or = 21,
+    logical_xor = 22,
+};
+
+// A view of one node. It checks nothing: ask has_node_start and has_whole_node first.
+struct StatementNode {
+    static constexpr int leaf_words = 2;
+    static constexpr int head_words = 3;
+
+    const int* words = nullptr;
+
+    NodeKind kind() const { return static_cast<NodeKind>(words[0]); }
+    int value() const { return words[1]; }
+    int argc() const { return words[2]; }
+    int argument_index(int n) const { return words[head_words + n]; }
+
+    bool is(FlowId id) const { return kind() == NodeKind::flow && value() == to_int(id); }
+    bool is(MathOp op) const { return kind() == NodeKind::math && value() == to_int(op); }
+};
+
+inline StatementNode node_at(ScriptCode code, int index) {
+    return {code.data() + index};
+}
+
+// Whether the kind and the value of a node at this index lie inside the code.
+inline bool has_node_start(ScriptCode code, int index) {
+    return std::size_t{static_cast<unsigned>(index)} + StatementNode::leaf_words <= code.size();
+}
+
+// Whether its argument list does too.
+inline bool has_whole_node(ScriptCode code, int index) {
+    const std::size_t list = std::size_t{static_cast<unsigned>(index)} + StatementNode::head_words;
+    return list <= code.size() &&
+           list + static_cast<unsigned>(node_at(code, index).argc()) <= code.size();
+}
+
+}  // namespace keldrave

@@ -1,0 +1,121 @@
+// The stack of running scripts. Starting a script only puts an instance on top; it runs when the
+// interpreter is next called, and the instances below it stand still until it has ended.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "script/code.h"
+#include "script/script_file.h"
+
+namespace keldrave {
+
+constexpr int max_script_insts = 128;
+constexpr int heap_capacity = 2048;
+
+enum class ScriptState {
+    none = 0,
+    wait = 1,       // for the command `value`; the script driver ends the wait
+    read = 2,       // just started: the root node is to be read
+    returning = 3,  // the current node has its value in script_result
+    next = 4,       // the current node decides what it does next
+    doarg = 5,      // the current node's next argument is to be evaluated
+    done = 6,
+    error = 7,  // every script is to be ended
+};
+
+struct ScriptInst {
+    int id = 0;
+    std::optional<int> cache_slot;  // none, and no code, while the script is evicted
+    ScriptCode code;
+    int heap_base = 0;  // where its local 0 is in the heap
+    int heap_end = 0;   // where the locals of the instance above it begin
+
+    ScriptState state = ScriptState::none;
+    bool suspended = false;  // a triggered script runs above it; the state is kept meanwhile
+    int ptr = 0;             // word index of the current node
+    int argn = 0;            // arguments of that node evaluated so far
+    int depth = 0;           // enclosing nodes whose positions are on the value stack
+    int retval = 0;
+    int waitarg = 0;  // first argument of the command it waits on
+
+    // Of the node at which the instance last stopped.
+    NodeKind kind = NodeKind::noop;
+    int value = 0;
+    int argc = 0;
+
+    // The command it waits on, if it waits and is not suspended.
+    std::optional<CommandId> awaited_command() const {
+        if (state != ScriptState::wait || suspended) return std::nullopt;
+        return static_cast<CommandId>(value);
+    }
+};
+
+extern std::array<ScriptInst, max_script_insts> script_insts;
+
+// Index of the top instance, -1 when no script runs.
+extern int nowscript;
+
+// The locals of all instances, each script's arguments first.
+extern std::array<int, heap_capacity + 1> heap;
+
+inline bool any_script_runs() {
+    return nowscript >= 0;
+}
+
+// The top instance. A script must be running.
+inline ScriptInst& running_script() {
+    return script_insts[nowscript];
+}
+
+enum class StartResult { failed, started, nothing_to_run };
+
+enum class StartMode {
+    call,     // the script below takes the new one's return value when it ends
+    suspend,  // the script below carries on as it was
+};
+
+// Puts an instance on the stack. `trigger` is a script id, or a trigger number when a trigger
+// table is given. `kind_text` names the occasion in the script error that a failure gives.
+StartResult start_script(int trigger, StartMode mode, std::string_view kind_text,
+                         std::optional<int> table = std::nullopt);
+
+// Sets an argument of the script just started, if the script takes that many.
+void set_script_argument(int n, int value);
+
+// Starts a script that the game's data names for some occasion ("map", "NPC", ...), suspending the
+// running one, and passes its arguments. Tells whether it started.
+bool start_trigger(int trigger, std::string_view kind_text, std::initializer_list<int> args = {});
+
+// Starts a script on behalf of the running one, which then gets its return value. Tells whether it
+// started.
+bool call_script(int id, std::span<const int> args);
+
+enum class CountUse : bool { no, yes };
+
+// Makes sure that the instance's code is in memory. When it cannot be read again, every script is
+// ended and the result is false.
+bool reload_script_if_evicted(ScriptInst& inst, CountUse count);
+
+// Takes the top instance off the stack.
+void release_running_script();
+
+// Ends every instance at once. The scripts stay cached.
+void release_all_scripts();
+
+// Ends every instance and empties the cache, as when a game is opened or closed.
+void unload_all_scripts();
+
+// The node at which the top instance stands; none while that is not in memory.
+std::optional<StatementNode> current_node();
+
+// Copies its kind, value and argument count into the top instance.
+void note_current_node();
+
+// Writes the top instance to the debug log.
+void dump_script_state(std::string_view label);
+
+}  // namespace keldrave
