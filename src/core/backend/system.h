@@ -1,0 +1,76 @@
+// What the standard library cannot ask of the operating system. The real and the scripted back-end
+// share all of it but `executable_path`.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/path.h"
+
+namespace keldrave {
+
+// The process.
+
+// The program's own file, as an absolute path.
+Path executable_path();
+
+inline Path executable_folder() {
+    return executable_path().parent_path();
+}
+
+// Nothing when the variable is unset or empty.
+std::optional<std::string> environment_variable(const char* name);
+
+struct LocalTime {
+    int year = 0;   // all four digits
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+LocalTime local_time();
+
+// Drives. There is one, the root folder, and it has no label.
+
+std::vector<Path> list_drives();
+
+// "<not ready>" for a drive that cannot be read.
+std::string drive_label(const Path& drive);
+bool drive_has_media(const Path& drive);
+bool is_removable_drive(const Path& drive);
+
+// Files and folders, under exactly the names given. core/files builds on these.
+
+enum class OpenMode {
+    read,     // must exist
+    update,   // read and write; created when missing
+    rewrite,  // write only; created when missing, else emptied
+    create,   // write only; refused when the name is taken, even by a link
+};
+
+struct CloseStream {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using Stream = std::unique_ptr<std::FILE, CloseStream>;
+
+// Null on failure, with the reason in errno. Folders, pipes and devices count as missing.
+Stream open_stream(const Path& file, OpenMode mode);
+
+// Returns once what was written, or the folder's list of names, is safely on the disk.
+bool sync_to_disk(std::FILE* stream);
+void sync_folder_to_disk(const Path& folder);
+
+enum class FolderCreation { created, name_taken, failed };
+
+// Makes a new folder that only its owner may enter.
+FolderCreation make_private_folder(const Path& folder);
+
+// Where the system keeps temporary files.
+Path system_temp_folder();
+
+}  // namespace keldrave

@@ -1,0 +1,56 @@
+// Whole files and folders. None of these throws, and none minds letter case.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/path.h"
+#include "core/files/binary_file.h"
+
+namespace keldrave {
+
+// Logs why a file that is there cannot be opened. A folder is not a file.
+BinaryFile open_for_reading(const Path& file);
+bool file_readable(const Path& file);
+bool file_exists(const Path& file);
+
+// Both create a missing file, and leave it there.
+bool file_writable(const Path& file);
+void touch_file(const Path& file);
+
+// This and `copy_file` are objects, not functions, so that a call with a `Path` can never be taken
+// for one to their namesakes in std::filesystem.
+inline constexpr struct IsDirectory { bool operator()(const Path& path) const; } is_directory;
+
+// The length in bytes; 0 for a missing file.
+std::int64_t file_length(const Path& file);
+
+// Nothing when the file cannot be read.
+std::optional<std::vector<std::uint8_t>> read_file(const Path& file);
+
+// The lines of a text file, without their LF or CR LF; none when it cannot be read.
+std::vector<std::string> read_lines(const Path& file);
+
+// Gives the file this content, or else leaves it as it was and returns false, whatever happens
+// meanwhile: the content is written beside the file, flushed to the disk and renamed over it.
+bool replace_file(const Path& file, std::span<const std::uint8_t> content);
+bool replace_file(const Path& file, std::string_view content);
+
+// Returns whether it worked. `destination` is untouched when `source` cannot be read.
+inline constexpr struct CopyFile {
+    bool operator()(const Path& source, const Path& destination) const;
+} copy_file;
+
+// Copies `count` bytes between the files' current positions, zeros where `source` runs out.
+void copy_bytes(BinaryFile& source, BinaryFile& destination, std::int64_t count);
+
+void delete_if_exists(const Path& file);
+
+// False when it cannot be made, and also when it is there already.
+bool make_dir(const Path& folder);
+
+}  // namespace keldrave
