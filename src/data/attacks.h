@@ -1,0 +1,218 @@
+// Attack records. The first 40 words of one lie in the ".dt6" lump and the rest in "attack.bin".
+//
+// Nothing is checked on loading: a field of an enumerated type may hold a value without a name, and
+// stats, attacks and items may be numbers that do not exist.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace keldrave {
+
+constexpr int attack_record_words = 40;  // In ".dt6".
+constexpr int max_attack_name_length = 10;
+
+enum class FrameCycle { forward, backward, back_and_forth, random };
+
+enum class TargetClass {
+    foes,
+    allies,
+    self,
+    everyone,
+    allies_with_dead,
+    allies_but_self,
+    last_damager,
+    all_damagers,
+    previous_targets,
+    remembered_targets,
+    dead_allies,
+};
+
+enum class TargetSetting {
+    one,
+    all,
+    one_or_all,  // The player may spread it; automatic aim does so at random.
+    random,      // The player has no choice; automatic aim goes by the preference.
+    first,
+};
+
+enum class TargetPreference {
+    by_attacker,  // `first` for a hero, `random` for an enemy.
+    first,
+    closest,
+    farthest,
+    random,
+    weakest,
+    strongest,
+    weakest_percent,
+    strongest_percent,
+};
+
+enum class DamageType {
+    normal,
+    light,
+    heavy,
+    without_defence,
+    none,
+    percent_of_maximum,
+    percent_of_current,
+};
+
+// How much of the target's dodge is set against the attacker's aim.
+enum class AimType {
+    quarter_dodge,
+    half_dodge,
+    full_dodge,
+    no_dodge,
+    magic,  // Magic against will instead.
+};
+
+// What the damage starts from.
+enum class BaseStat {
+    attack,
+    magic,
+    current_hp,
+    lost_hp,
+    random,
+    hundred,
+    first_stat,  // This value + n stands for stat n, up to `last_stat` in battle.
+    last_stat = 17,
+    last_damage_dealt,
+    last_damage_taken,
+    last_damage_of_target,
+};
+
+enum class AttackerAnimation {
+    strike,
+    cast,  // Steps forward like `strike`.
+    dash_in,
+    spin,
+    jump,  // Leaves the screen.
+    land,  // Comes down on the target.
+    none,
+    standing_cast,
+    teleport,
+};
+
+enum class AnimationPattern {
+    normal,
+    projectile,
+    reverse_projectile,
+    drop,
+    ring,
+    wave,
+    scatter,
+    sequential_projectile,
+    meteor,
+    drive_by,
+    none,
+};
+
+// Bits 0..63 are words 20..23 of the record, and bits 64..79 are word 65.
+enum class AttackFlag {
+    heals = 0,
+    divided_among_targets = 1,
+    drains = 2,
+    never_mirrored = 3,
+    steals = 4,
+    no_extra_hits = 49,
+    erases_rewards = 50,
+    only_shows_damage = 51,
+    remembers_target = 52,
+    forgets_targets = 53,
+    aims_automatically = 54,
+    shows_name = 55,
+    no_damage_text = 56,
+    resets_stat_first = 57,
+    may_exceed_maximum = 58,
+    usable_outside_battle = 59,
+    hits_mp = 60,  // Instead of HP.
+    no_spread = 61,
+    damage_may_be_zero = 62,
+    party_runs = 63,
+    blocked_by_mute = 64,
+    percent_is_damage = 69,  // The percentage types give an amount, not the stat's new value.
+    disabled_when_unaffordable = 70,
+    chains_only_after_hit = 71,
+    cancels_target_attack = 76,
+    cannot_be_cancelled = 77,
+    never_spawns_enemies = 78,
+};
+
+// Runs of bits, each named by its first.
+enum class AttackFlagRun {
+    element = 5,                // By element.
+    bonus_against_type = 13,    // By enemy type.
+    fails_against_strong = 21,  // By element.
+    fails_against_type = 29,    // By enemy type.
+    cannot_target_enemy = 37,   // By formation slot.
+    cannot_target_hero = 45,    // By active party slot.
+    fails_against_status = 65,  // Poison, regen, stun, mute.
+    cures_status = 72,          // Likewise.
+};
+
+enum class AttackEvent { never, used, hit, missed, killed };
+
+struct AttackTagRule {
+    int tag = 0;  // Turned on, or off when negative.
+    AttackEvent event = AttackEvent::never;
+    int condition = 0;  // A tag that must be on, or off when negative; 0 for none.
+};
+
+struct ItemCost {
+    int item = 0;   // Item + 1, 0 for none.
+    int count = 0;  // Negative: that many are given.
+};
+
+struct AttackData {
+    std::string name;
+    std::string description;
+    int picture = 0;
+    int palette = 0;
+    FrameCycle frame_cycle{};
+    AttackerAnimation attacker_animation{};
+    AnimationPattern pattern{};
+    int sound = 0;  // Sound effect + 1.
+
+    TargetClass target_class{};
+    TargetSetting target_setting{};
+    TargetPreference target_preference{};
+    int preference_stat = 0;  // Stat + 1 that the preference compares; 0 for `target_stat`.
+
+    DamageType damage_type{};
+    AimType aim_type{};
+    BaseStat base_stat{};
+    int target_stat = 0;
+    int defence_stat = 0;  // Stat + 1; 0 for the usual one.
+    int extra_percent = 0;
+    int hits = 0;
+    int delay = 0;  // Ticks.
+
+    int mp_cost = 0;
+    int hp_cost = 0;
+    int money_cost = 0;
+    std::array<ItemCost, 3> item_costs{};
+
+    int chained_attack = 0;  // Attack + 1.
+    int chain_chance = 0;    // Percent.
+
+    std::string caption;
+    bool has_caption = false;  // Its stored length is not 0; a negative one gives an empty box.
+    int caption_ticks = 0;     // 0: until the attack ends. Negative: no caption.
+    int caption_extra_ticks = 0;
+
+    std::array<AttackTagRule, 2> tag_rules{};
+    std::array<int, 5> flag_words{};
+
+    bool has(AttackFlag flag) const;
+    bool has(AttackFlagRun run, int index) const;
+    void set(AttackFlag flag, bool on = true);
+};
+
+// An attack that the lumps do not hold comes back empty.
+AttackData load_attack_data(int attack);
+
+// Words that AttackData does not name keep their stored values.
+void save_attack_data(const AttackData& data, int attack);
+
+}  // namespace keldrave
