@@ -15,6 +15,9 @@ struct PackedSprite {
     std::vector<std::uint8_t> bytes;
 };
 
+// All transparent. A size that is not positive or is larger than the screen gives an empty sprite.
+PackedSprite make_packed_sprite(int width, int height);
+
 // Takes the sprite whose bytes start at byte y * 320 + x of a page. What lies off the page is 0.
 PackedSprite fetch_packed_sprite(int x, int y, int width, int height, int page);
 

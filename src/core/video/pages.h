@@ -15,6 +15,10 @@ constexpr int page_count = 4;
 // One master-palette index for each pixel, row after row.
 using VideoPage = std::array<std::uint8_t, page_size>;
 
+constexpr int pixel_index(int x, int y) {
+    return y * screen_width + x;
+}
+
 // Pages 0 and 1 take turns on the screen. Pages 2 and 3 are storage: saved screens, backdrops and
 // sprite records.
 extern std::array<VideoPage, page_count> video_pages;
@@ -34,6 +38,7 @@ struct PixelArea {
     int width() const { return right - left + 1; }
     int height() const { return bottom - top + 1; }
     bool empty() const { return right < left || bottom < top; }
+    bool operator==(const PixelArea&) const = default;
 };
 
 constexpr PixelArea whole_screen{0, 0, screen_width - 1, screen_height - 1};

@@ -1,0 +1,25 @@
+// Putting a picture on a page at its own size, inside the clip rectangle. Sprites and tiles both
+// come through here.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/video/sprite.h"
+
+namespace keldrave {
+
+// `pixels` holds at least width * height bytes, row after row.
+struct Picture {
+    std::span<const std::uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+// The picture's values are the colours.
+void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page);
+
+// The picture's values choose from the palette; value 0 is transparent.
+void blit(const Picture& picture, int x, int y, const Palette16& palette, VideoPage& page);
+
+}  // namespace keldrave

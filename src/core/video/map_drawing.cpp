@@ -1,0 +1,60 @@
+#include "core/video/map_drawing.h"
+
+#include "core/base/numbers.h"
+#include "core/video/blit.h"
+
+namespace keldrave {
+namespace {
+
+constexpr int no_tile = -1;
+
+int outside_tile = wrap_around;
+
+// A tile coordinate, brought back onto a map that repeats.
+int wrapped(int coordinate, int map_length) {
+    const bool outside = coordinate < 0 || coordinate >= map_length;
+    return outside && outside_tile == wrap_around ? floor_mod(coordinate, map_length) : coordinate;
+}
+
+int tile_to_draw(const BoundMap& map, int column, int row, int layer, OverheadMode mode) {
+    const int x = wrapped(column, map.tiles.width);
+    const int y = wrapped(row, map.tiles.height);
+    if (x < 0 || x >= map.tiles.width || y < 0 || y >= map.tiles.height) {
+        return layer == 0 && mode != OverheadMode::overhead_only ? outside_tile : no_tile;
+    }
+    if (mode != OverheadMode::all) {
+        const bool overhead = has_pass_bit(read_pass_tile(map.pass, x, y), PassBit::overhead);
+        if (overhead != (mode == OverheadMode::overhead_only)) return no_tile;
+    }
+    const int tile = read_map_tile(map.tiles, x, y, layer);
+    return tile == 0 && layer > 0 ? no_tile : tile;
+}
+
+}  // namespace
+
+BoundMap bind_map(const TileMap& tiles, const TileMap& pass, int top_margin, int bottom_margin) {
+    return {tiles, pass, top_margin,
+            saturate(std::int64_t{screen_height} - top_margin - bottom_margin)};
+}
+
+void set_outside_tile(int tile) {
+    outside_tile = tile;
+}
+
+void draw_map_layer(const BoundMap& map, Point camera, int layer, OverheadMode mode,
+                    const TileGraphics& tileset, int page, Opacity opacity) {
+    VideoPage& pixels = target_page(page);
+    set_clip(0, map.top, whole_screen.right, saturate(std::int64_t{map.top} + map.height - 1));
+
+    const Point first_tile{floor_div(camera.x, tile_size), floor_div(camera.y, tile_size)};
+    const Point corner{-floor_mod(camera.x, tile_size), -floor_mod(camera.y, tile_size)};
+    for (int y = corner.y, row = first_tile.y; y < screen_height; y += tile_size, ++row) {
+        for (int x = corner.x, column = first_tile.x; x < screen_width; x += tile_size, ++column) {
+            const auto tile = tile_pixels(tileset, tile_to_draw(map, column, row, layer, mode));
+            if (!tile.empty()) blit({tile, tile_size, tile_size}, x, y, opacity, pixels);
+        }
+    }
+    set_clip(0, 0, whole_screen.right, whole_screen.bottom);
+}
+
+}  // namespace keldrave
