@@ -2,6 +2,7 @@
 // share all of it but `executable_path`.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -60,6 +61,9 @@ using Stream = std::unique_ptr<std::FILE, CloseStream>;
 
 // Null on failure, with the reason in errno. Folders, pipes and devices count as missing.
 Stream open_stream(const Path& file, OpenMode mode);
+
+// The length of the file, without what the stream has not flushed yet.
+std::int64_t stream_length(std::FILE* stream);
 
 // Returns once what was written, or the folder's list of names, is safely on the disk.
 bool sync_to_disk(std::FILE* stream);

@@ -16,11 +16,4 @@ int pop_bstack();
 // The bytes in use: two for each value.
 int bstack_size();
 
-// The same stack as 32-bit values, which take four bytes each.
-void push_bstack_wide(int value);
-int pop_bstack_wide();
-
-// Place -1 is the value pushed last, -2 the one before it. A place not in use gives 0.
-int read_bstack_wide(int place);
-
 }  // namespace keldrave

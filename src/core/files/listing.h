@@ -1,5 +1,4 @@
-// The names in a folder. In these masks "?" is any character, "*" any run of characters, "*.*"
-// everything, and letter case does not matter. Names that begin with a dot are the hidden ones.
+// The names in a folder, chosen by the masks of `file_mask_match`. Names that begin with a dot are the hidden ones.
 #pragma once
 
 #include <string>

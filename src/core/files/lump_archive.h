@@ -14,13 +14,9 @@
 
 namespace keldrave {
 
-// Case-sensitive. The empty mask matches everything and "?" any character. A "*" is any run of
-// characters at the end of the mask, but at least one character anywhere else.
-bool wildcard_match(std::string_view name, std::string_view mask);
-
 void extract_lumps(const Path& archive, const Path& folder);
 
-// Letter case does not matter in these masks. One without wildcards takes its first match only.
+// The masks are those of `wildcard_match`, in any letter case. One without wildcards takes its first match only.
 void extract_lumps_matching(const Path& archive, std::string_view mask, const Path& folder);
 bool has_lump(const Path& archive, std::string_view mask);
 

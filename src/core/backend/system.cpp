@@ -1,0 +1,112 @@
+#include "core/backend/system.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace keldrave {
+namespace {
+
+struct OpenFlags {
+    int descriptor = 0;
+    const char* stream = nullptr;
+};
+
+OpenFlags flags_for(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::update: return {O_RDWR | O_CREAT, "r+b"};
+        case OpenMode::rewrite: return {O_WRONLY | O_CREAT | O_TRUNC, "wb"};
+        case OpenMode::create: return {O_WRONLY | O_CREAT | O_EXCL, "wb"};
+        case OpenMode::read: break;
+    }
+    return {O_RDONLY, "rb"};
+}
+
+bool is_regular_file(int descriptor) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+std::optional<std::string> environment_variable(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return value;
+}
+
+LocalTime local_time() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return {.year = parts.tm_year + 1900,
+            .month = parts.tm_mon + 1,
+            .day = parts.tm_mday,
+            .hour = parts.tm_hour,
+            .minute = parts.tm_min,
+            .second = parts.tm_sec};
+}
+
+std::vector<Path> list_drives() {
+    return {"/"};
+}
+
+std::string drive_label(const Path& drive) {
+    return drive_has_media(drive) ? "" : "<not ready>";
+}
+
+bool drive_has_media(const Path& drive) {
+    return access(drive.c_str(), R_OK | X_OK) == 0;
+}
+
+// Removable media are mounted somewhere below the root, which stays.
+bool is_removable_drive(const Path& drive) {
+    struct stat root {};
+    struct stat other {};
+    return stat("/", &root) == 0 && stat(drive.c_str(), &other) == 0 && other.st_dev != root.st_dev;
+}
+
+Stream open_stream(const Path& file, OpenMode mode) {
+    const OpenFlags flags = flags_for(mode);
+    // Opening a pipe would wait for its other end; to a regular file O_NONBLOCK means nothing.
+    const int descriptor = open(file.c_str(), flags.descriptor | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (descriptor < 0) return nullptr;
+    Stream stream(is_regular_file(descriptor) ? fdopen(descriptor, flags.stream) : nullptr);
+    if (!stream) {
+        close(descriptor);
+        errno = ENOENT;
+    }
+    return stream;
+}
+
+std::int64_t stream_length(std::FILE* stream) {
+    struct stat status {};
+    return fstat(fileno(stream), &status) == 0 ? status.st_size : 0;
+}
+
+bool sync_to_disk(std::FILE* stream) {
+    // Some file systems cannot be asked to, and say so with EINVAL.
+    return std::fflush(stream) == 0 && (fsync(fileno(stream)) == 0 || errno == EINVAL);
+}
+
+void sync_folder_to_disk(const Path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+FolderCreation make_private_folder(const Path& folder) {
+    if (mkdir(folder.c_str(), S_IRWXU) == 0) return FolderCreation::created;
+    return errno == EEXIST ? FolderCreation::name_taken : FolderCreation::failed;
+}
+
+Path system_temp_folder() {
+    return environment_variable("TMPDIR").value_or("/tmp");
+}
+
+}  // namespace keldrave

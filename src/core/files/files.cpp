@@ -1,0 +1,139 @@
+#include "core/files/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "core/base/debug_log.h"
+#include "core/files/game_paths.h"
+#include "core/files/letter_case.h"
+#include "core/files/scratch_file.h"
+
+namespace keldrave {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t copy_buffer_size = 128 * 1024;
+
+// Nothing in the temporary folder outlives the run, so it need not survive a power cut either.
+bool is_temporary(const Path& file) {
+    return !temp_dir.empty() && file.string().starts_with((temp_dir / "").string());
+}
+
+// A link is written through, not replaced.
+Path link_target(const Path& file) {
+    std::error_code error;
+    Path target = fs::canonical(file, error);
+    return error ? file : target;
+}
+
+// Renaming asks only the folder for permission, but a read-only file should stay as it is.
+bool may_replace(const Path& file) {
+    std::error_code error;
+    return !fs::exists(file, error) || open_stream(file, OpenMode::update);
+}
+
+}  // namespace
+
+BinaryFile open_for_reading(const Path& file) {
+    const Path resolved = resolve_case(file);
+    Stream stream = open_stream(resolved, OpenMode::read);
+    const int reason = errno;
+    if (!stream && reason != ENOENT && reason != ENOTDIR) {
+        debug_log("Error {} reading {}", reason, file.string());
+    }
+    return BinaryFile(std::move(stream));
+}
+
+bool file_readable(const Path& file) {
+    return static_cast<bool>(open_for_reading(file));
+}
+
+bool file_exists(const Path& file) {
+    return !file.empty() && file_readable(file);
+}
+
+bool file_writable(const Path& file) {
+    return static_cast<bool>(BinaryFile(file, OpenMode::update));
+}
+
+void touch_file(const Path& file) {
+    const BinaryFile opened(file, OpenMode::update);
+}
+
+bool IsDirectory::operator()(const Path& path) const {
+    std::error_code error;
+    return fs::is_directory(resolve_case(path), error);
+}
+
+std::int64_t file_length(const Path& file) {
+    return BinaryFile(file).size();
+}
+
+std::optional<std::vector<std::uint8_t>> read_file(const Path& file) {
+    BinaryFile source = open_for_reading(file);
+    if (!source) return std::nullopt;
+    std::vector<std::uint8_t> content(source.size());
+    if (source.read(content) != content.size()) return std::nullopt;
+    return content;
+}
+
+std::vector<std::string> read_lines(const Path& file) {
+    BinaryFile source = open_for_reading(file);
+    const std::string text = source.read_text(source.size());
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string& line = lines.emplace_back(text, start, end - start);
+        if (line.ends_with('\r')) line.pop_back();
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool replace_file(const Path& file, std::span<const std::uint8_t> content) {
+    const Path target = link_target(resolve_case(file));
+    if (!may_replace(target)) return false;
+    ScratchFile replacement(target);
+    replacement.file().write(content);
+    if (is_temporary(file)) return replacement.file().flush() && replacement.rename_to(target);
+    if (!replacement.file().flush_to_disk() || !replacement.rename_to(target)) return false;
+    sync_folder_to_disk(target.parent_path() / ".");
+    return true;
+}
+
+bool replace_file(const Path& file, std::string_view content) {
+    return replace_file(file, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
+}
+
+bool CopyFile::operator()(const Path& source, const Path& destination) const {
+    BinaryFile from(source);
+    if (!from) return false;
+    std::error_code error;
+    if (fs::equivalent(resolve_case(source), resolve_case(destination), error)) return true;
+    BinaryFile to(destination, OpenMode::rewrite);
+    if (to) copy_bytes(from, to, from.size());
+    return to.flush();
+}
+
+void copy_bytes(BinaryFile& source, BinaryFile& destination, std::int64_t count) {
+    std::vector<std::uint8_t> buffer;
+    for (; count > 0; count -= std::ssize(buffer)) {
+        buffer.resize(std::min(count, copy_buffer_size));
+        source.read(buffer);
+        destination.write(buffer);
+    }
+}
+
+void delete_if_exists(const Path& file) {
+    std::error_code ignored;
+    if (file_exists(file)) fs::remove(resolve_case(file), ignored);
+}
+
+bool make_dir(const Path& folder) {
+    std::error_code error;
+    return fs::create_directory(resolve_case(folder), error);
+}
+
+}  // namespace keldrave
