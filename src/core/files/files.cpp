@@ -104,7 +104,8 @@ bool replace_file(const Path& file, std::span<const std::uint8_t> content) {
 }
 
 bool replace_file(const Path& file, std::string_view content) {
-    return replace_file(file, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
+    return replace_file(file,
+                        {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
 }
 
 bool CopyFile::operator()(const Path& source, const Path& destination) const {

@@ -1,4 +1,5 @@
-// The names in a folder, chosen by the masks of `file_mask_match`. Names that begin with a dot are the hidden ones.
+// The names in a folder, chosen by the masks of `file_mask_match`. Names that begin with a dot are
+// the hidden ones.
 #pragma once
 
 #include <string>

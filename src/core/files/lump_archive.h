@@ -16,7 +16,8 @@ namespace keldrave {
 
 void extract_lumps(const Path& archive, const Path& folder);
 
-// The masks are those of `wildcard_match`, in any letter case. One without wildcards takes its first match only.
+// The masks are those of `wildcard_match`, in any letter case. One without wildcards takes its
+// first match only.
 void extract_lumps_matching(const Path& archive, std::string_view mask, const Path& folder);
 bool has_lump(const Path& archive, std::string_view mask);
 
