@@ -13,20 +13,23 @@ constexpr int large_step = 1024;
 }  // namespace
 
 void int_list_init(IntList& list) {
-    int_list_free(list);
-    list.reserve(first_capacity);
+    list.block.assign(first_capacity, 0);
+    list.top = list.block.data();
 }
 
 void int_list_reserve(IntList& list, int count) {
-    auto capacity = static_cast<std::int64_t>(list.capacity());
-    while (std::ssize(list) + count >= capacity) {
+    const int size = list.size();
+    std::int64_t capacity = list.capacity();
+    while (std::int64_t{size} + count >= capacity) {
         capacity += capacity + small_step > small_steps_up_to ? large_step : small_step;
     }
-    list.reserve(capacity);
+    list.block.resize(capacity);
+    list.top = list.block.data() + size;
 }
 
 void int_list_free(IntList& list) {
-    list = IntList();
+    list.block = std::vector<int>();
+    list.top = list.block.data();
 }
 
 }  // namespace keldrave
