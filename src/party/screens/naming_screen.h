@@ -1,0 +1,10 @@
+// The screen on which the player types a hero's name.
+#pragma once
+
+#include "data/party_tables.h"
+
+namespace keldrave {
+
+void name_hero_screen(PartySlot slot);
+
+}  // namespace keldrave
