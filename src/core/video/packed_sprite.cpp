@@ -1,6 +1,7 @@
 #include "core/video/packed_sprite.h"
 
 #include "core/base/numbers.h"
+#include "core/files/record_buffer.h"
 #include "core/video/draw.h"
 #include "core/video/sprite_effects.h"
 
@@ -18,6 +19,11 @@ void draw_unpacked(const SpriteFrame& frame, const Palette16& palette, int x, in
 PackedSprite make_packed_sprite(int width, int height) {
     if (!in_range(width, 1, screen_width) || !in_range(height, 1, screen_height)) return {};
     return {width, height, std::vector<std::uint8_t>((width * height + 1) / 2)};
+}
+
+void load_sprite_record(SpriteType type, int n, int page, int row) {
+    bind_record_buffer(target_page(page), screen_width, sprite_format(type).record_bytes());
+    load_buffer_record(sprite_lump(type), n, row);
 }
 
 PackedSprite fetch_packed_sprite(int x, int y, int width, int height, int page) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/video/sprite.h"
+#include "core/video/sprite_format.h"
 
 namespace keldrave {
 
@@ -17,6 +18,10 @@ struct PackedSprite {
 
 // All transparent. A size that is not positive or is larger than the screen gives an empty sprite.
 PackedSprite make_packed_sprite(int width, int height);
+
+// Stores record n of the game's sprite lump in a page, from the start of `row` on. A missing lump
+// leaves the page as it is.
+void load_sprite_record(SpriteType type, int n, int page, int row);
 
 // Takes the sprite whose bytes start at byte y * 320 + x of a page. What lies off the page is 0.
 PackedSprite fetch_packed_sprite(int x, int y, int width, int height, int page);
