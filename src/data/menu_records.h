@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "core/base/path.h"
+
 namespace keldrave {
 
 // What an item's subtype is: see caption_subtype_disabled, a SpecialScreen, a menu record, a text
@@ -119,6 +121,14 @@ void unpack_menu_item_flags(MenuDefItem& item, int bits);
 
 // Makes a cleared menu the main menu of a game that has none.
 void create_default_menu(MenuDef& menu);
+
+// The two files of the open game.
+struct MenuSet {
+    Path menus;
+    Path items;
+};
+
+MenuSet menu_set();
 
 // A record that the game lacks gives a cleared menu. The handle is left alone otherwise.
 void LoadMenuData(MenuDef& menu, int record, bool skip_items = false);

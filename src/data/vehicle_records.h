@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/base/enum_array.h"
+#include "core/base/path.h"
 
 namespace keldrave {
 
@@ -89,6 +90,8 @@ struct VehicleState {
 
     bool operator==(const VehicleState&) const = default;
 };
+
+Path vehicle_lump();
 
 // A vehicle that the game lacks is all zero.
 VehicleData load_vehicle(int n);

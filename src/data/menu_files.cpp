@@ -1,0 +1,168 @@
+// The file side of menu_records.h.
+
+#include <cstdint>
+
+#include "core/base/debug_log.h"
+#include "core/base/enum_array.h"
+#include "core/base/numbers.h"
+#include "core/files/fields.h"
+#include "core/files/game_paths.h"
+#include "data/general_data.h"
+#include "data/menu_records.h"
+#include "data/record_sizes.h"
+
+namespace keldrave {
+namespace {
+
+constexpr int max_name_length = 20;
+constexpr int max_caption_length = 38;
+
+// The `member` of an item record that belongs to no menu.
+constexpr int free_record = 0;
+
+struct MenuFile {
+    BinaryFile file;
+    int record_size = 0;
+
+    BinaryFile& at(int record) {
+        file.seek(std::int64_t{record} * record_size);
+        return file;
+    }
+};
+
+MenuFile open_menu_file(const Path& path, BinSize id, OpenMode mode) {
+    const int stored = get_binsize(id);
+    return {BinaryFile(path, mode), stored > 0 ? stored : get_current_binsize(id)};
+}
+
+MenuFile open_menus(OpenMode mode) {
+    return open_menu_file(menu_set().menus, BinSize::menu, mode);
+}
+
+MenuFile open_items(OpenMode mode) {
+    return open_menu_file(menu_set().items, BinSize::menu_item, mode);
+}
+
+// The words that follow the name or the caption, in the order of the file.
+void visit_words(auto visit, auto&... words) {
+    (visit(words), ...);
+}
+
+void for_each_menu_word(auto& menu, auto& flags, auto visit) {
+    auto& layout = menu.layout;
+    visit_words(visit, menu.box_style, menu.text_colour, menu.max_rows, flags, layout.x_offset,
+                layout.y_offset, layout.x_anchor, layout.y_anchor, layout.text_align,
+                layout.min_chars, layout.max_chars, layout.border);
+}
+
+void for_each_item_word(auto& item, auto& flags, auto visit) {
+    visit_words(visit, item.sort_order, item.type, item.subtype, item.tag1, item.tag2, item.set_tag,
+                item.toggle_tag, flags, item.extra[0], item.extra[1], item.extra[2]);
+}
+
+auto reader_of(BinaryFile& file) {
+    return [&file]<typename Field>(Field& field) { field = static_cast<Field>(read_word(file)); };
+}
+
+auto writer_of(BinaryFile& file) {
+    return [&file](auto field) { write_word(file, to_int(field)); };
+}
+
+int member_of(MenuFile& items, int record) {
+    return read_word(items.at(record));
+}
+
+void LoadMenuItem(MenuFile& items, MenuDefItem& item, int record) {
+    BinaryFile& file = items.at(record);
+    item.member = read_word(file);
+    item.present = item.member >= 0;
+    item.caption = read_byte_string(file, max_caption_length);
+    int flags = 0;
+    for_each_item_word(item, flags, reader_of(file));
+    unpack_menu_item_flags(item, flags);
+}
+
+void SaveMenuItem(MenuFile& items, const MenuDefItem& item, int record) {
+    BinaryFile& file = items.at(record);
+    write_word(file, item.member);
+    write_byte_string(file, max_caption_length, item.caption);
+    const int flags = pack_menu_item_flags(item);
+    for_each_item_word(item, flags, writer_of(file));
+}
+
+void correct_item_count(MenuFile& items) {
+    const int last =
+        round_half_even(static_cast<double>(items.file.size()) / items.record_size) - 1;
+    if (last == gen[Gen::last_menu_item]) return;
+    debug_log("menuitem.bin record count sanity check failed {}->{}", gen[Gen::last_menu_item],
+              last);
+    gen[Gen::last_menu_item] = last;
+}
+
+void LoadMenuItems(MenuItems& slots, int menu) {
+    for (MenuDefItem& item : slots) clear_menu_item(item);
+    MenuFile items = open_items(OpenMode::read);
+    correct_item_count(items);
+    int slot = 0;
+    for (int record = 0; record <= gen[Gen::last_menu_item] && slot < menu_slot_count; ++record) {
+        if (member_of(items, record) - 1 == menu) LoadMenuItem(items, slots[slot++], record);
+    }
+    sort_menu_slots(slots);
+}
+
+void SaveMenuItems(MenuItems& slots, int menu) {
+    const int member = menu + 1;
+    for (int slot = 0; slot < menu_slot_count; ++slot) {
+        if (!slots[slot].present) continue;
+        slots[slot].member = member;
+        slots[slot].sort_order = slot;
+    }
+
+    MenuFile items = open_items(OpenMode::update);
+    int& last = gen[Gen::last_menu_item];
+    last = clamp(last, -1, INT16_MAX);
+    for (int record = 0; record <= last; ++record) {
+        if (member_of(items, record) == member) SaveMenuItem(items, {}, record);
+    }
+
+    // Empty slots use up free records too, but never make new ones.
+    int slot = 0;
+    for (int record = 0; record <= last && slot < menu_slot_count; ++record) {
+        if (member_of(items, record) == free_record) SaveMenuItem(items, slots[slot++], record);
+    }
+    for (; slot < menu_slot_count; ++slot) {
+        if (slots[slot].present) SaveMenuItem(items, slots[slot], ++last);
+    }
+}
+
+}  // namespace
+
+MenuSet menu_set() {
+    return {work_file("menus.bin"), work_file("menuitem.bin")};
+}
+
+void LoadMenuData(MenuDef& menu, int record, bool skip_items) {
+    if (!in_range(record, 0, gen[Gen::last_menu])) {
+        clear_menu_data(menu);
+        return;
+    }
+    MenuFile menus = open_menus(OpenMode::read);
+    BinaryFile& file = menus.at(record);
+    menu.record = record;
+    menu.name = read_byte_string(file, max_name_length);
+    int flags = 0;
+    for_each_menu_word(menu, flags, reader_of(file));
+    unpack_menu_flags(menu, flags);
+    if (!skip_items) LoadMenuItems(menu.items, record);
+}
+
+void SaveMenuData(MenuDef& menu, int record) {
+    MenuFile menus = open_menus(OpenMode::update);
+    BinaryFile& file = menus.at(record);
+    write_byte_string(file, max_name_length, menu.name);
+    const int flags = pack_menu_flags(menu);
+    for_each_menu_word(menu, flags, writer_of(file));
+    SaveMenuItems(menu.items, record);
+}
+
+}  // namespace keldrave

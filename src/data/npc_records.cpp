@@ -1,0 +1,136 @@
+#include "data/npc_records.h"
+
+#include <cstddef>
+
+#include "core/base/debug_log.h"
+#include "core/base/numbers.h"
+#include "core/files/array_file.h"
+#include "core/files/fields.h"
+#include "core/files/files.h"
+#include "core/video/tile_map.h"
+
+namespace keldrave {
+namespace {
+
+constexpr int one_time_tag_base = 1000;
+
+// Calls visit(field) for each field of a definition, in the order of their numbers.
+void for_each_field(auto& npc, auto visit) {
+    const auto visit_all = [&](auto&... fields) { (visit(fields), ...); };
+    visit_all(npc.picture, npc.palette, npc.movement, npc.speed, npc.text_box, npc.facing, npc.item,
+              npc.push, npc.activation, npc.appear_condition1, npc.appear_condition2,
+              npc.one_time_use, npc.script, npc.script_argument, npc.vehicle);
+}
+
+bool is_field(int field) {
+    return in_range(field, 0, npc_field_count - 1);
+}
+
+int checked_id(int id) {
+    return in_range(id, -npc_def_count, npc_def_count) ? id : 0;
+}
+
+int checked_walk_frame(int frame) {
+    return floor_mod(frame, walk_frame_count);
+}
+
+BinaryFile open_past_header(const Path& file) {
+    BinaryFile opened = open_for_reading(file);
+    opened.seek(array_file_header_size);
+    return opened;
+}
+
+}  // namespace
+
+int one_time_tag(const NPCDef& npc) {
+    return saturating_add(one_time_tag_base, npc.one_time_use);
+}
+
+int get_npc_data(const NPCDef& npc, int field) {
+    if (!is_field(field)) debug_log("Attempt to read NPC data out-of-range. offset={}", field);
+    int value = 0;
+    int number = 0;
+    for_each_field(npc, [&](auto member) {
+        if (number++ == field) value = to_int(member);
+    });
+    return value;
+}
+
+void set_npc_data(NPCDef& npc, int field, int value) {
+    if (!is_field(field)) {
+        debug_log("Attempt to write NPC data out-of-range. offset={} value={}", field, value);
+    }
+    int number = 0;
+    for_each_field(npc, [&]<typename Member>(Member& member) {
+        if (number++ == field) member = static_cast<Member>(value);
+    });
+}
+
+int read_npc_int(const NPCDef& npc, int field) {
+    if (is_field(field)) return get_npc_data(npc, field);
+    debug_log("read_npc_int: {} is an invalid integer offset", field);
+    return 0;
+}
+
+void write_npc_int(NPCDef& npc, int field, int value) {
+    if (is_field(field)) {
+        set_npc_data(npc, field, value);
+    } else {
+        debug_log("write_npc_int: {} is an invalid integer offset", field);
+    }
+}
+
+NPCDefs load_npc_definitions(const Path& file) {
+    BinaryFile lump = open_past_header(file);
+    NPCDefs npcs;
+    for (NPCDef& npc : npcs) {
+        for (int field = 0; field < npc_field_count; ++field) {
+            set_npc_data(npc, field, read_word(lump));
+        }
+        npc.speed = decoded_speed(npc.speed);
+    }
+    return npcs;
+}
+
+NPCInsts load_npc_locations(const Path& file) {
+    BinaryFile lump = open_past_header(file);
+    NPCInsts npcs;
+    for (NPCInst& npc : npcs) npc.x = read_word(lump) * tile_size;
+    for (NPCInst& npc : npcs) npc.y = (read_word(lump) - 1) * tile_size;  // stored as row + 1
+    for (NPCInst& npc : npcs) npc.id = checked_id(read_word(lump));
+    for (NPCInst& npc : npcs) npc.direction = to_direction(read_word(lump));
+    for (NPCInst& npc : npcs) npc.walk_frame = checked_walk_frame(read_word(lump));
+    return npcs;
+}
+
+void clear_npc_definitions(NPCDefs& npcs) {
+    npcs.fill({});
+}
+
+void clear_npc_locations(std::span<NPCInst> npcs) {
+    for (NPCInst& npc : npcs) npc = {.extra1 = npc.extra1, .extra2 = npc.extra2};
+}
+
+void SerNPCLocations(std::span<const NPCInst> npcs, std::span<int> buffer, Point offset) {
+    std::size_t next = 0;
+    for (const NPCInst& npc : npcs) buffer[next++] = wrapping_sub(npc.x, offset.x);
+    for (const NPCInst& npc : npcs) buffer[next++] = wrapping_sub(npc.y, offset.y);
+    for (const NPCInst& npc : npcs) buffer[next++] = npc.id;
+    for (const NPCInst& npc : npcs) buffer[next++] = to_int(npc.direction);
+    for (const NPCInst& npc : npcs) buffer[next++] = npc.walk_frame;
+    for (const NPCInst& npc : npcs) buffer[next++] = npc.xgo;
+    for (const NPCInst& npc : npcs) buffer[next++] = npc.ygo;
+}
+
+void DeSerNPCLocations(std::span<NPCInst> npcs, std::span<const int> buffer, Point offset) {
+    std::size_t next = 0;
+    for (NPCInst& npc : npcs) npc.x = wrapping_add(buffer[next++], offset.x);
+    for (NPCInst& npc : npcs) npc.y = wrapping_add(buffer[next++], offset.y);
+    for (NPCInst& npc : npcs) npc.id = checked_id(buffer[next++]);
+    for (NPCInst& npc : npcs) npc.direction = to_direction(buffer[next++]);
+    for (NPCInst& npc : npcs) npc.walk_frame = checked_walk_frame(buffer[next++]);
+    for (NPCInst& npc : npcs) npc.xgo = buffer[next++];
+    for (NPCInst& npc : npcs) npc.ygo = buffer[next++];
+}
+
+}  // namespace keldrave
