@@ -1,0 +1,71 @@
+// Everything that a save slot remembers of a game.
+//
+// A slot is outside input: apart from what the NPC and vehicle decoders check, and the directions,
+// any number in a game that was read may be anything.
+#pragma once
+
+#include <array>
+
+#include "core/base/geometry.h"
+#include "data/direction.h"
+#include "data/general_data.h"
+#include "data/inventory_slot.h"
+#include "data/npc_records.h"
+#include "data/party_tables.h"
+#include "data/script_globals.h"
+#include "data/shops.h"
+#include "data/tags.h"
+#include "data/vehicle_records.h"
+
+namespace keldrave {
+
+// A slot with another version holds no game. The older one can be loaded, but is never offered.
+constexpr int current_save_version = 3;
+constexpr int oldest_save_version = 2;
+
+struct SavedWalker {
+    Point position;  // In map pixels.
+    Direction direction = Direction::up;
+
+    bool operator==(const SavedWalker&) const = default;
+};
+
+struct SavedGame {
+    int version = current_save_version;
+
+    int map = 0;
+    std::array<SavedWalker, active_party_size> walkers{};  // Trail points 0, 5, 10 and 15.
+    Point camera;
+    int battle_countdown = 0;
+    NPCInsts npcs{};  // Without their extras.
+    VehicleState vehicle_state;
+
+    EnumArray<Gen, int, gen_public_size> gen{};
+    std::array<int, saved_tag_words> tags{};
+    ScriptGlobals globals{};
+
+    Roster party{};
+    PartyStats party_stats{};
+    HeroNames hero_names;  // Up to 17 characters of each.
+    PartyEquipment equipment{};
+    PartySpellLists spell_lists{};
+    PartyLevelMp level_mp{};
+    PartyBattleMenus battle_menu{};
+    PartyExperience experience{};
+    PartyHeroBits hero_bits{};
+    PartyLockBits party_lock_bits{};
+
+    int gold = 0;
+    Inventory inventory;  // The captions come back blank.
+    ShopStock shop_stock{};
+
+    bool operator==(const SavedGame&) const = default;
+};
+
+// Copies the live `gen` and `tags` into the game.
+void capture_gen_and_tags(SavedGame& game);
+
+// The way back. Of `gen` it touches only the words that change in play, so reload the rest first.
+void restore_gen_and_tags(const SavedGame& game);
+
+}  // namespace keldrave
