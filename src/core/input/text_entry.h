@@ -1,0 +1,15 @@
+// Typing text by scancode, on a US keyboard.
+#pragma once
+
+#include <string>
+
+namespace keldrave {
+
+// Fills the table of the keys' characters. Called once at start-up.
+void build_key_char_map();
+
+// Applies this tick's keys: Backspace, then at most one character. Returns whether the text
+// changed.
+bool edit_text_by_keys(std::string& text, int max_len);
+
+}  // namespace keldrave
