@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <span>
 
+#include "core/backend/display.h"
+
 namespace keldrave {
 
-constexpr int screen_width = 320;
-constexpr int screen_height = 200;
+constexpr int screen_width = picture_width;
+constexpr int screen_height = picture_height;
 constexpr int page_size = screen_width * screen_height;
 constexpr int page_count = 4;
 

@@ -1,0 +1,52 @@
+#include "core/ui/prompts.h"
+
+#include "core/audio/audio.h"
+#include "core/base/debug_log.h"
+#include "core/base/program_exit.h"
+#include "core/input/keyboard.h"
+#include "core/input/video_and_input.h"
+#include "core/video/boxes.h"
+#include "core/video/present.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
+
+namespace keldrave {
+namespace {
+
+constexpr int prompt_box_style = 3;
+
+void show_fatal_prompt(std::string_view message) {
+    constexpr int page = 0;
+    show_page(page);
+    centerbox(160, 100, 300, 180, prompt_box_style, page);
+    print_text_centered(message, 160, 20, ui_colors[UiColor::text], page);
+
+    const int color = ui_colors[UiColor::menu_item];
+    print_text_outlined("Press ESC to cleanly close the program", 15, 40, color, page);
+    print_text_outlined("or any other key to ignore the", 15, 50, color, page);
+    print_text_outlined("error and try to continue playing.", 15, 60, color, page);
+    show_page(page);
+}
+
+}  // namespace
+
+void fatal_error_prompt(std::string_view message) {
+    show_fatal_prompt(message);
+    if (wait_for_key() != Key::escape) return;
+
+    shutdown_music();
+    close_video_and_input();
+    fmt::print("{}\n", message);
+    throw ProgramExit{1};
+}
+
+void notice_box(std::string_view message) {
+    debug_log(message);
+    centerbox(160, 100, 300, 36, prompt_box_style, visible_page);
+    print_text_outlined(message, 15, 90, ui_colors[UiColor::text], visible_page);
+    print_text_outlined("Press any key...", 15, 100, ui_colors[UiColor::menu_item], visible_page);
+    show_page(visible_page);
+    wait_for_key();
+}
+
+}  // namespace keldrave
