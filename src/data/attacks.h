@@ -10,6 +10,8 @@
 namespace keldrave {
 
 constexpr int attack_record_words = 40;  // In ".dt6".
+constexpr int attack_name_word = 24;
+constexpr int attack_name_gap = 1;  // An unused word between the length and the characters.
 constexpr int max_attack_name_length = 10;
 
 enum class FrameCycle { forward, backward, back_and_forth, random };
@@ -213,6 +215,6 @@ struct AttackData {
 AttackData load_attack_data(int attack);
 
 // Words that AttackData does not name keep their stored values.
-void save_attack_data(const AttackData& data, int attack);
+void save_attack_data(AttackData data, int attack);
 
 }  // namespace keldrave

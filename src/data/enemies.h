@@ -65,7 +65,7 @@ Path enemy_file(EnemySource source);
 EnemyData load_enemy_data(int enemy, EnemySource source);
 
 // Words that EnemyData does not name keep their stored values.
-void save_enemy_data(const EnemyData& data, int enemy, EnemySource source);
+void save_enemy_data(EnemyData data, int enemy, EnemySource source);
 
 // One word of a record of the working copy, as scripts address it.
 int read_enemy_word(int enemy, int word);

@@ -11,6 +11,8 @@
 
 namespace keldrave {
 
+class BinaryFile;
+
 constexpr int hero_record_words = 318;
 constexpr int max_hero_name_length = 16;
 constexpr int spell_list_count = 4;
@@ -58,5 +60,11 @@ void save_hero_data(const HeroDef& definition, int hero);
 // The same on any file of hero records.
 HeroDef DeSerHeroDef(const Path& file, int hero);
 void SerHeroDef(const Path& file, const HeroDef& definition, int hero);
+
+// Stats at the file's position: two sets interleaved, as a hero record has them, or one set alone.
+void read_stat_pairs(BinaryFile& file, StatValues& stat_base, StatValues& stat_top);
+void write_stat_pairs(BinaryFile& file, const StatValues& stat_base, const StatValues& stat_top);
+StatValues read_stat_words(BinaryFile& file);
+void write_stat_words(BinaryFile& file, const StatValues& stats);
 
 }  // namespace keldrave

@@ -54,6 +54,6 @@ struct ItemData {
 ItemData loaditemdata(int item);
 
 // Words that ItemData does not name keep their stored values.
-void save_item_data(const ItemData& data, int item);
+void save_item_data(ItemData data, int item);
 
 }  // namespace keldrave

@@ -8,9 +8,12 @@
 namespace keldrave {
 
 // The packed form has one word for each slot, with the count in its high byte and the item + 1 in
-// its low byte, and then the captions, which are not read back. Its first word is 1 to say that the
-// pair form is there too; spare words are left alone.
+// its low byte, and then the captions, which are not read back. Spare words are left alone.
 constexpr int packed_inventory_words = 2639;
+
+// The values of its first word.
+constexpr int packed_form_only = 0;
+constexpr int pair_form_present = 1;
 
 void SerInventoryOld(const Inventory& slots, std::span<int, packed_inventory_words> buffer);
 void DeSerInventoryOld(Inventory& slots, std::span<const int, packed_inventory_words> buffer);
