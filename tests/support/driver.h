@@ -11,7 +11,8 @@
 // (in dowait or in a key wait), so the test may read and change any state. Time is virtual.
 //
 // The driver opens video and input, which clears the pages. A test that prepares pages first
-// declares a VideoAndInput before it does so.
+// declares a VideoAndInput before it does so. Where the test has not set them, the driver also
+// installs the built-in font and gives each interface colour its own number.
 #pragma once
 
 #include <functional>

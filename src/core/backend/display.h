@@ -8,9 +8,9 @@
 namespace keldrave {
 
 // The game's picture: one palette index for each pixel, row by row.
-constexpr int picture_width = 320;
-constexpr int picture_height = 200;
-using PicturePixels = std::span<const std::uint8_t, picture_width * picture_height>;
+constexpr int screen_width = 320;
+constexpr int screen_height = 200;
+using PicturePixels = std::span<const std::uint8_t, screen_width * screen_height>;
 
 // 0xFFRRGGBB for each palette index.
 using ColorTable = std::array<std::uint32_t, 256>;
@@ -27,11 +27,11 @@ struct DisplayMode {
     // The window's rows above the picture.
     int letterbox() const { return border ? 10 * zoom : 0; }
 
-    int window_width() const { return picture_width * zoom; }
+    int window_width() const { return screen_width * zoom; }
 
     int window_height() const {
         if (zoom == 1 && !paletted()) return 240;
-        return picture_height * zoom + 2 * letterbox();
+        return screen_height * zoom + 2 * letterbox();
     }
 };
 
