@@ -7,10 +7,10 @@
 
 #include "core/backend/display.h"
 
+#include "core/backend/display.h"
+
 namespace keldrave {
 
-constexpr int screen_width = picture_width;
-constexpr int screen_height = picture_height;
 constexpr int page_size = screen_width * screen_height;
 constexpr int page_count = 4;
 
