@@ -51,7 +51,8 @@ void smooth(std::span<std::uint32_t> picture, int zoom) {
 void enlarge_page(PicturePixels page, const ColorTable& colors, const DisplayMode& mode,
                   std::span<std::uint32_t> window) {
     const int width = mode.window_width();
-    const auto picture = window.subspan(mode.letterbox() * width, screen_height * mode.zoom * width);
+    const auto picture =
+        window.subspan(mode.letterbox() * width, screen_height * mode.zoom * width);
     const auto color_of = [&](std::uint32_t index) { return colors[index]; };
     const bool smoothed = mode.smooth && mode.zoom > 1;
 

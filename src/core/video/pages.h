@@ -7,8 +7,6 @@
 
 #include "core/backend/display.h"
 
-#include "core/backend/display.h"
-
 namespace keldrave {
 
 constexpr int page_size = screen_width * screen_height;
