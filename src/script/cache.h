@@ -14,11 +14,13 @@ constexpr int script_cache_slots = 128;
 constexpr int script_cache_max_words = max_script_words;
 
 struct ScriptCacheEntry {
-    int id = 0;        // 0 while the entry is free
+    int id = no_script;
     int refcount = 0;  // running instances that use it
     std::int64_t uses = 0;
     std::int64_t last_use = 0;
     CompiledScript script;
+
+    bool in_use() const { return id != no_script; }
 };
 
 extern std::array<ScriptCacheEntry, script_cache_slots> script_cache;
@@ -30,6 +32,7 @@ int script_cache_count();
 int script_cache_words();
 
 // The script's slot, after loading it if need be. Reports a script error when it gives nothing.
+// The id must not be no_script.
 std::optional<int> load_script_file(int id);
 
 // Makes the entry the most recently used one.

@@ -8,10 +8,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "core/base/enum_array.h"
-#include "script/command_id.h"
+#include "core/base/numbers.h"
 
 namespace keldrave {
 
@@ -73,6 +74,27 @@ enum class MathOp {
     logical_xor = 22,
 };
 
+constexpr bool is_leaf(NodeKind kind) {
+    return kind == NodeKind::number || kind == NodeKind::global || kind == NodeKind::local;
+}
+
+// The words that say what a node is.
+struct NodeHead {
+    NodeKind kind = NodeKind::noop;
+    int value = 0;
+    int argc = 0;
+
+    bool is(FlowId id) const { return kind == NodeKind::flow && value == to_int(id); }
+    bool is(MathOp op) const { return kind == NodeKind::math && value == to_int(op); }
+    bool is_loop() const { return is(FlowId::for_loop) || is(FlowId::while_loop); }
+};
+
+// For any index at all: words outside the code read as 0.
+inline NodeHead read_node_head(ScriptCode code, std::int64_t index) {
+    const auto kind = static_cast<NodeKind>(entry_or(code, index));
+    return {kind, entry_or(code, index + 1), is_leaf(kind) ? 0 : entry_or(code, index + 2)};
+}
+
 // A view of one node. It checks nothing: ask has_node_start and has_whole_node first.
 struct StatementNode {
     static constexpr int leaf_words = 2;
@@ -84,9 +106,7 @@ struct StatementNode {
     int value() const { return words[1]; }
     int argc() const { return words[2]; }
     int argument_index(int n) const { return words[head_words + n]; }
-
-    bool is(FlowId id) const { return kind() == NodeKind::flow && value() == to_int(id); }
-    bool is(MathOp op) const { return kind() == NodeKind::math && value() == to_int(op); }
+    NodeHead head() const { return {kind(), value(), argc()}; }
 };
 
 inline StatementNode node_at(ScriptCode code, int index) {

@@ -6,9 +6,11 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "script/code.h"
+#include "script/command_id.h"
 #include "script/script_file.h"
 
 namespace keldrave {
@@ -26,6 +28,8 @@ enum class ScriptState {
     done = 6,
     error = 7,  // every script is to be ended
 };
+
+std::string script_state_name(ScriptState state);
 
 struct ScriptInst {
     int id = 0;
@@ -71,6 +75,13 @@ inline ScriptInst& running_script() {
     return script_insts[nowscript];
 }
 
+inline std::span<ScriptInst> running_instances() {
+    return std::span(script_insts).first(nowscript + 1);
+}
+
+// Where the top instance's locals end.
+int heap_in_use();
+
 enum class StartResult { failed, started, nothing_to_run };
 
 enum class StartMode {
@@ -96,9 +107,9 @@ bool call_script(int id, std::span<const int> args);
 
 enum class CountUse : bool { no, yes };
 
-// Makes sure that the instance's code is in memory. When it cannot be read again, every script is
-// ended and the result is false.
-bool reload_script_if_evicted(ScriptInst& inst, CountUse count);
+// Makes sure that the instance's script is in memory, and gives it; it stays there until the next
+// load. When it cannot be read again, every script is ended and the result is null.
+const CompiledScript* reload_script_if_evicted(ScriptInst& inst, CountUse count);
 
 // Takes the top instance off the stack.
 void release_running_script();
@@ -109,10 +120,7 @@ void release_all_scripts();
 // Ends every instance and empties the cache, as when a game is opened or closed.
 void unload_all_scripts();
 
-// The node at which the top instance stands; none while that is not in memory.
-std::optional<StatementNode> current_node();
-
-// Copies its kind, value and argument count into the top instance.
+// Copies the kind, value and argument count of the top instance's current node into the instance.
 void note_current_node();
 
 // Writes the top instance to the debug log.

@@ -16,6 +16,7 @@
 
 namespace keldrave {
 
+constexpr int no_script = 0;
 constexpr int max_script_words = 65536;
 
 // The argument count of a script whose header does not give it.

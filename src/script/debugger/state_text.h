@@ -1,4 +1,4 @@
-// Where a script stands, as one line that reads like its source: "main:2/3 for() do: cmd1(5)".
+// Where a script stands, as one line that reads like its source: "main:2/3 for() do: cmd1 (5)".
 #pragma once
 
 #include <string>

@@ -1,0 +1,173 @@
+#include "script/instances.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/base/debug_log.h"
+#include "core/base/numbers.h"
+#include "data/general_data.h"
+#include "data/script_names.h"
+#include "script/cache.h"
+#include "script/errors.h"
+#include "script/value_stack.h"
+
+namespace keldrave {
+
+std::array<ScriptInst, max_script_insts> script_insts;
+int nowscript = -1;
+std::array<int, heap_capacity + 1> heap;
+IntList script_stack;
+
+namespace {
+
+StartResult refuse_start(std::string_view cause, std::string_view kind_text, int id) {
+    Scripterr(cause);
+    Scripterr("failed to load {} script {}", kind_text, id);
+    return StartResult::failed;
+}
+
+bool would_trigger_itself(int id) {
+    return any_script_runs() && running_script().id == id &&
+           !has_option(GameOption::allow_double_triggers);
+}
+
+void attach_code(ScriptInst& inst, int slot) {
+    inst.cache_slot = slot;
+    inst.code = script_cache[slot].script.code;
+    ++script_cache[slot].refcount;
+}
+
+void push_instance(int slot, StartMode mode) {
+    const ScriptCacheEntry& entry = script_cache[slot];
+    const int base = heap_in_use();
+    std::fill_n(heap.begin() + base, entry.script.locals, 0);
+    if (any_script_runs() && mode == StartMode::suspend) running_script().suspended = true;
+
+    ++nowscript;
+    running_script() = {
+        .id = entry.id,
+        .heap_base = base,
+        .heap_end = base + entry.script.locals,
+        .state = ScriptState::read,
+    };
+    attach_code(running_script(), slot);
+}
+
+// Passes the arguments if the script has started.
+bool pass_arguments(StartResult result, std::span<const int> args) {
+    if (result != StartResult::started) return false;
+    for (int n = 0; n < std::ssize(args); ++n) set_script_argument(n, args[n]);
+    return true;
+}
+
+}  // namespace
+
+std::string script_state_name(ScriptState state) {
+    constexpr std::array names = {"none", "wait",  "read", "return",
+                                  "next", "doarg", "done", "error"};
+    const int number = to_int(state);
+    return is_index(number, names) ? names[number] : fmt::format("illegal: {}", number);
+}
+
+int heap_in_use() {
+    return any_script_runs() ? running_script().heap_end : 0;
+}
+
+StartResult start_script(int trigger, StartMode mode, std::string_view kind_text,
+                         std::optional<int> table) {
+    const int id = table ? resolve_trigger(trigger, *table) : trigger;
+    if (id == no_script) return StartResult::nothing_to_run;
+    if (nowscript + 1 == max_script_insts) {
+        return refuse_start("interpreter overloaded", kind_text, id);
+    }
+    if (mode == StartMode::suspend && would_trigger_itself(id)) return StartResult::nothing_to_run;
+
+    note_current_node();
+    const std::optional<int> slot = load_script_file(id);
+    if (!slot) {
+        Scripterr("Failed to load {} script {}", kind_text, id);
+        return StartResult::failed;
+    }
+    ScriptCacheEntry& entry = script_cache[*slot];
+    ++entry.uses;
+    stamp_script_use(entry);
+    if (heap_in_use() + entry.script.locals > heap_capacity) {
+        return refuse_start("Script heap overflow", kind_text, id);
+    }
+    push_instance(*slot, mode);
+    return StartResult::started;
+}
+
+void set_script_argument(int n, int value) {
+    if (!any_script_runs()) return;
+    const ScriptInst& inst = running_script();
+    if (!inst.cache_slot || n < 0 || n >= script_cache[*inst.cache_slot].script.args) return;
+    if (is_index(inst.heap_base + n, heap)) heap[inst.heap_base + n] = value;
+}
+
+bool start_trigger(int trigger, std::string_view kind_text, std::initializer_list<int> args) {
+    return pass_arguments(start_script(trigger, StartMode::suspend, kind_text, game_trigger_table),
+                          args);
+}
+
+bool call_script(int id, std::span<const int> args) {
+    return pass_arguments(start_script(id, StartMode::call, "indirect"), args);
+}
+
+const CompiledScript* reload_script_if_evicted(ScriptInst& inst, CountUse count) {
+    const bool was_evicted = !inst.cache_slot;
+    const std::optional<int> slot = was_evicted ? load_script_file(inst.id) : inst.cache_slot;
+    if (!slot) {
+        release_all_scripts();
+        return nullptr;
+    }
+    ScriptCacheEntry& entry = script_cache[*slot];
+    if (was_evicted) attach_code(inst, *slot);
+    if (count == CountUse::yes) {
+        if (was_evicted) ++entry.uses;
+        stamp_script_use(entry);
+    }
+    return &entry.script;
+}
+
+void release_running_script() {
+    if (const std::optional<int> slot = running_script().cache_slot) --script_cache[*slot].refcount;
+    --nowscript;
+}
+
+void release_all_scripts() {
+    while (any_script_runs()) release_running_script();
+    int_list_free(script_stack);
+    int_list_init(script_stack);
+}
+
+void unload_all_scripts() {
+    release_all_scripts();
+    // Once is not enough for scripts without any code, which free no words.
+    while (script_cache_count() > 0) evict_scripts(0);
+}
+
+void note_current_node() {
+    if (!any_script_runs() || !running_script().cache_slot) return;
+    ScriptInst& inst = running_script();
+    const NodeHead head = read_node_head(inst.code, inst.ptr);
+    inst.kind = head.kind;
+    inst.value = head.value;
+    inst.argc = head.argc;
+}
+
+void dump_script_state(std::string_view label) {
+    if (!any_script_runs()) return;
+    const ScriptInst& inst = running_script();
+    debug_log("{}[{}]", std::string(std::abs(inst.depth), inst.depth < 0 ? '<' : ' '), label);
+    debug_log("script = {}", nowscript);
+    debug_log("id     = {} {}", inst.id, get_script_name(inst.id));
+    debug_log("ptr    = {}", inst.ptr);
+    debug_log("state  = {}", script_state_name(inst.state));
+    debug_log("kind   = {}", to_int(inst.kind));
+    debug_log("value  = {}", inst.value);
+    debug_log("argn   = {}", inst.argn);
+    debug_log("argc   = {}", inst.argc);
+}
+
+}  // namespace keldrave

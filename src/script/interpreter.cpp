@@ -1,0 +1,172 @@
+#include "script/interpreter.h"
+
+#include "core/base/debug_log.h"
+#include "core/input/input_hooks.h"
+#include "data/script_names.h"
+#include "script/debugger/debugger.h"
+#include "script/statements.h"
+
+namespace keldrave {
+
+WantImmediate wantimmediate = WantImmediate::no;
+
+namespace {
+
+// What the statements cannot do by themselves, because it may change the instances or their code.
+enum class Errand { none, pause, command, call };
+
+// How many "next" steps may run before the following pause. The pauses are where the debugger and
+// the close button get their turn, so that between them a single test serves both.
+int steps_until_pause() {
+    constexpr int steps_undisturbed = 4096;
+    return script_debug_flags.checks_steps || script_debug_flags.checks_for_tests
+               ? 0
+               : steps_undisturbed;
+}
+
+Errand stnext(Stepper& step) {
+    const NodeKind kind = step.current_node.kind();
+    if (kind == NodeKind::math) {
+        step_math(step);
+    } else if (kind == NodeKind::flow) {
+        step_flow(step);
+    } else if (!has_all_arguments(step)) {
+        evaluate_next_argument(step);
+    } else if (kind == NodeKind::command) {
+        pop_command_args(step);
+        return Errand::command;
+    } else if (kind == NodeKind::script_call) {
+        return Errand::call;
+    } else if (kind == NodeKind::noop) {
+        script_fault("stnext encountered noop {} at {} in {}", step.current_node.value(),
+                     step.ptr(), nowscript);
+    } else {
+        script_fault("illegal kind {} {} in stnext", to_int(kind), step.current_node.value());
+    }
+    return Errand::none;
+}
+
+// The inner loop. It runs until there is an errand or the script is done.
+[[gnu::flatten, gnu::noinline]] Errand run_statements(ScriptInst& inst, int& steps_left) {
+    Stepper step(inst);
+    if (step.state == ScriptState::read) read_root(step);
+
+    Errand errand = Errand::none;
+    int steps = steps_left;
+    while (errand == Errand::none) {
+        if (step.state == ScriptState::returning) return_value(step);
+        if (step.state == ScriptState::doarg) eval_args(step);
+        if (step.state == ScriptState::done) break;
+        errand = --steps < 0 ? Errand::pause : stnext(step);
+    }
+    steps_left = steps;
+    step.write_back();
+    return errand;
+}
+
+bool is_at_for_test(const ScriptInst& inst) {
+    const NodeHead node = read_node_head(inst.code, inst.ptr);
+    return node.is(FlowId::for_loop) && inst.argn == to_int(ForArg::body) && inst.argn < node.argc;
+}
+
+void pause_before_step(const ScriptInst& inst) {
+    quit_if_close_requested();
+    if (script_debug_flags.checks_steps) debug_step(DebugReason::next_step);
+    if (script_debug_flags.checks_for_tests && any_script_runs() && is_at_for_test(inst)) {
+        debug_step(DebugReason::for_test);
+    }
+}
+
+// A command or a call is over, unless it waits or the script that it called is still to run.
+void finish_unless_pending(ScriptInst& inst) {
+    if (!any_script_runs()) return;
+    const bool has_called = &inst != &running_script() && !inst.suspended;
+    if (inst.state == ScriptState::next && !has_called) inst.state = ScriptState::returning;
+}
+
+void run_command_node(ScriptInst& inst) {
+    run_command(node_at(inst.code, inst.ptr).value(), inst.argn);
+    finish_unless_pending(inst);
+}
+
+void run_call_node(ScriptInst& inst) {
+    const std::span<const int> args = script_stack.values().last(inst.argn);
+    script_stack.top -= inst.argn;
+    call_script(node_at(inst.code, inst.ptr).value(), args);
+    finish_unless_pending(inst);
+}
+
+void advance(ScriptInst& inst, int& steps_left) {
+    switch (run_statements(inst, steps_left)) {
+        case Errand::none: break;
+        case Errand::command: run_command_node(inst); break;
+        case Errand::call: run_call_node(inst); break;
+        case Errand::pause:
+            pause_before_step(inst);
+            steps_left = 1 + steps_until_pause();  // the step that was held up comes first
+            break;
+    }
+}
+
+void resume_suspended(ScriptInst& inst, int ended_id) {
+    inst.suspended = false;
+    if (inst.state == ScriptState::wait) {
+        wantimmediate = WantImmediate::yes;
+        return;
+    }
+    debug_log("WANTIMMEDIATE BUG");
+    debug_log("{} terminated, setting wantimmediate on {}", get_script_name(ended_id),
+              get_script_name(inst.id));
+    wantimmediate = WantImmediate::not_waiting;
+}
+
+// Takes the finished script off the stack and lets the one below it go on.
+void script_done() {
+    const int ended_id = running_script().id;
+    const int retval = running_script().retval;
+    release_running_script();
+    if (!any_script_runs() || !reload_script_if_evicted(running_script(), CountUse::yes)) return;
+
+    ScriptInst& below = running_script();
+    if (below.suspended) {
+        resume_suspended(below, ended_id);
+    } else {
+        script_result = retval;
+        below.state = ScriptState::returning;
+    }
+    if (script_debug_flags.checks_steps) debug_step(DebugReason::script_ended);
+}
+
+void run_until_waiting() {
+    int steps_left = steps_until_pause();
+    while (any_script_runs()) {
+        ScriptInst& inst = running_script();
+        // A start that failed half-way may have pushed the running script out of the cache.
+        if (!inst.cache_slot && !reload_script_if_evicted(inst, CountUse::no)) return;
+
+        switch (inst.state) {
+            case ScriptState::read:
+            case ScriptState::returning:
+            case ScriptState::next:
+            case ScriptState::doarg: advance(inst, steps_left); break;
+            case ScriptState::done: script_done(); break;
+            case ScriptState::error: return release_all_scripts();
+            case ScriptState::wait:
+            case ScriptState::none: return note_current_node();
+        }
+    }
+}
+
+}  // namespace
+
+void run_interpreter() {
+    if (!any_script_runs() || !reload_script_if_evicted(running_script(), CountUse::yes)) return;
+    try {
+        run_until_waiting();
+    } catch (const ScriptFault& fault) {
+        Scripterr(fault.message);
+        release_all_scripts();
+    }
+}
+
+}  // namespace keldrave

@@ -1,0 +1,183 @@
+// The interpreter's moves through the tree of nodes: down into an argument, and back up with its
+// value. What each kind of statement does with them is in statements.h.
+//
+// Everything here is inline and works on a local copy of the instance, so that the compiler can
+// make one loop of it and keep the whole state in registers.
+#pragma once
+
+#include "script/command_table.h"
+#include "script/fault.h"
+#include "script/instances.h"
+#include "script/value_stack.h"
+#include "script/variables.h"
+
+namespace keldrave {
+
+// Far more than any tree of nodes needs; only nodes that contain themselves get there.
+constexpr int max_stack_values = 1 << 19;
+
+// The top instance, script_result and the top of the value stack, while statements run.
+struct Stepper {
+    explicit Stepper(ScriptInst& running)
+        : inst(running),
+          current_node(node_at(running.code, running.ptr)),
+          state(running.state),
+          argn(running.argn),
+          result(script_result),
+          top(script_stack.top) {}
+
+    void write_back() const {
+        inst.ptr = ptr();
+        inst.state = state;
+        inst.argn = argn;
+        script_result = result;
+        script_stack.top = top;
+    }
+
+    int ptr() const { return static_cast<int>(current_node.words - inst.code.data()); }
+
+    // There is room for all that a node pushes from the moment it is entered.
+    void push(int value) { *top++ = value; }
+    int pop() { return *--top; }
+    void drop(int count) { top -= count; }
+
+    // The value of one of the current node's first `argn` arguments.
+    int argument(int n) const { return top[n - argn]; }
+
+    ScriptInst& inst;
+    StatementNode current_node;
+    ScriptState state;
+    int argn;
+    int result;
+    int* top;
+};
+
+// Makes room for the position of the enclosing node, the node's own values and a few to spare.
+inline void reserve_for(Stepper& step, StatementNode node) {
+    constexpr int spare_values = 5;
+    const int count = saved_position_values + node.argc() + spare_values;
+    if (count < script_stack.block_end() - step.top) return;
+
+    script_stack.top = step.top;
+    if (script_stack.size() > max_stack_values) script_fault("statements nest without end");
+    int_list_reserve(script_stack, count);
+    step.top = script_stack.top;
+}
+
+// The node at this index, of which only the kind and the value may be read.
+inline StatementNode checked_node_start(ScriptCode code, int index) {
+    if (!has_node_start(code, index)) script_fault("statement {} is outside the script", index);
+    return node_at(code, index);
+}
+
+inline void check_argument_list(ScriptCode code, int index) {
+    if (!has_whole_node(code, index)) {
+        script_fault("arguments of {} are outside the script", index);
+    }
+}
+
+inline void read_root(Stepper& step) {
+    step.current_node = checked_node_start(step.inst.code, step.inst.ptr);
+    if (step.current_node.kind() != NodeKind::flow) {
+        script_fault("Root script command not flow, but {}", to_int(step.current_node.kind()));
+    }
+    check_argument_list(step.inst.code, step.inst.ptr);
+    reserve_for(step, step.current_node);
+    step.argn = 0;
+    step.result = 0;
+    step.state = ScriptState::next;
+}
+
+// Whether the node may have a choice to make after each argument, rather than taking them in turn.
+inline bool chooses_arguments(StatementNode node) {
+    if (node.kind() == NodeKind::math) return node.value() >= to_int(MathOp::logical_and);
+    return node.kind() == NodeKind::flow && (node.value() == to_int(FlowId::if_statement) ||
+                                             node.value() >= to_int(FlowId::for_loop));
+}
+
+// Gives the current node the value of its next argument.
+inline void take_argument(Stepper& step, int value) {
+    step.push(value);
+    ++step.argn;
+    const bool decides =
+        step.argn >= step.current_node.argc() || chooses_arguments(step.current_node);
+    step.state = decides ? ScriptState::next : ScriptState::doarg;
+}
+
+inline void enter_node(Stepper& step, int index) {
+    check_argument_list(step.inst.code, index);
+    const StatementNode child = node_at(step.inst.code, index);
+    reserve_for(step, child);
+    step.push(step.ptr());
+    step.push(step.argn);
+    ++step.inst.depth;
+    step.current_node = child;
+    step.argn = 0;
+    step.result = 0;
+    step.state = child.argc() > 0 ? ScriptState::doarg : ScriptState::next;
+}
+
+// Goes back to the enclosing node. At the root the script is done, and the result is false.
+inline bool leave_node(Stepper& step) {
+    if (--step.inst.depth < 0) {
+        step.state = ScriptState::done;
+        return false;
+    }
+    step.argn = step.pop();
+    step.current_node = node_at(step.inst.code, step.pop());
+    return true;
+}
+
+// Evaluates arguments, and theirs in turn, until some node has a decision to make.
+inline void eval_args(Stepper& step) {
+    do {
+        const int index = step.current_node.argument_index(step.argn);
+        const StatementNode child = checked_node_start(step.inst.code, index);
+        const NodeKind kind = child.kind();
+        const int value = child.value();
+        if (kind == NodeKind::number) {
+            take_argument(step, value);
+        } else if (kind >= NodeKind::math || kind == NodeKind::flow) {
+            enter_node(step, index);
+        } else if (kind == NodeKind::global) {
+            if (!is_index(value, global)) script_fault("Illegal global variable id {}", value);
+            take_argument(step, global[value]);
+        } else if (kind == NodeKind::local) {
+            take_argument(step, script_local(step.inst, value));
+        } else {
+            script_fault("Illegal statement type {}", to_int(kind));
+        }
+    } while (step.state == ScriptState::doarg);
+}
+
+// Hands the finished node's value to the enclosing one.
+inline void return_value(Stepper& step) {
+    if (leave_node(step)) take_argument(step, step.result);
+}
+
+// Leaves the current node, which must hold no values, and then nodes up to and including the
+// `blocks`th "do" block around it.
+inline void unwind_levels(Stepper& step, int blocks) {
+    while (blocks > 0) {
+        if (!leave_node(step)) return;
+        if (step.current_node.head().is(FlowId::do_block)) --blocks;
+        step.drop(values_kept_by(step.current_node.head(), step.argn));
+    }
+    return_value(step);
+}
+
+// Finishes the current node, with the value 0.
+inline void drop_command_args(Stepper& step) {
+    step.drop(step.argn);
+    step.result = 0;
+    step.state = ScriptState::returning;
+}
+
+// Moves the values of an operator or a command to command_args.
+inline void pop_command_args(Stepper& step) {
+    if (step.argn > max_command_args) script_fault("too many arguments: {}", step.argn);
+    step.drop(step.argn);
+    for (int n = 0; n < step.argn; ++n) command_args[n] = step.top[n];
+}
+
+}  // namespace keldrave

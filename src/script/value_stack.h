@@ -1,0 +1,33 @@
+// The value stack that all instances share. For each node that encloses the current one it holds
+// the values of that node's arguments so far and then its position (ptr, argn); the current node's
+// own values lie on top.
+//
+// No node ever takes more values than it has put there, whatever the code says, so the positions
+// can be trusted when they come back.
+#pragma once
+
+#include "core/base/int_list.h"
+#include "script/code.h"
+
+namespace keldrave {
+
+extern IntList script_stack;
+
+// ptr and argn.
+constexpr int saved_position_values = 2;
+
+// The second value of a "switch", once it has the value to look for.
+enum class CaseState { searching = 0, matched = 1, falls_through = 2 };
+
+// How many values a node keeps while its argument number `argn` is being evaluated.
+inline int values_kept_by(const NodeHead& node, int argn) {
+    constexpr int value_and_case_state = 2;
+    return node.is(FlowId::switch_statement) && argn > 0 ? value_and_case_state : argn;
+}
+
+// How many it has once `argn` arguments have been evaluated.
+inline int values_evaluated_by(const NodeHead& node, int argn) {
+    return argn == 0 ? 0 : values_kept_by(node, argn - 1) + 1;
+}
+
+}  // namespace keldrave
