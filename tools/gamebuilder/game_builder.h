@@ -93,7 +93,7 @@ public:
     General general;
     Version version;
     std::string prefix = "game";
-    Bytes font = placeholder_font();  // 256 characters of 8 columns
+    Bytes font;  // 256 characters of 8 columns; when empty, placeholder_font()
 
     std::map<int, Map> maps;
     std::map<int, Box> boxes;

@@ -134,7 +134,7 @@ void add_sprites(Lumps& lumps, const GameBuilder& game) {
 void add_graphics_lumps(Lumps& lumps, const GameBuilder& game) {
     add_palettes(lumps, game);
     add_sprites(lumps, game);
-    lumps[".fnt"] = whole_array(padded(game.font, 2048));
+    lumps[".fnt"] = whole_array(padded(game.font.empty() ? placeholder_font() : game.font, 2048));
     lumps[".mxs"] = records_of(game.backdrops,
                                [](const Backdrop& backdrop) { return page_of(backdrop.picture); });
     lumps[".til"] = records_of(game.tilesets, tile_page);

@@ -36,7 +36,8 @@ std::map<int, std::string> usual_texts() {
         {130, "No Elemental Effects"}, {133, "has no spells"}, {135, "Which Hero?"},
         {137, "Name the Hero"}, {139, "Found a"}, {141, "Found"}, {143, "THE INN COSTS"},
         {145, "You have"}, {147, "CANNOT RUN!"}, {149, "Level up for"}, {151, "levels for"},
-        {153, "and"},
+        {153, "and"}, {154, "day"}, {155, "days"}, {156, "hour"}, {157, "hours"}, {158, "minute"},
+        {159, "minutes"},
     };
     // clang-format on
 }
