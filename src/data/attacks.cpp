@@ -51,15 +51,15 @@ int stored_extension_words() {
     return get_binsize(BinSize::attack_extension) / bytes_per_word;
 }
 
+}  // namespace
+
 Path attack_file() {
     return game_lump(".dt6");
 }
 
-Path extension_file() {
+Path attack_extension_file() {
     return work_file("attack.bin");
 }
-
-}  // namespace
 
 bool AttackData::has(AttackFlag flag) const {
     return readbit(flag_words, 0, to_int(flag));
@@ -78,7 +78,7 @@ AttackData load_attack_data(int attack) {
     if (attack < 0) return data;
     std::vector<int> words = attack_buffer();
     loadrecord_by_name(words, attack_file(), attack_record_words, attack);
-    loadrecord_by_name(std::span(words).subspan(attack_record_words), extension_file(),
+    loadrecord_by_name(std::span(words).subspan(attack_record_words), attack_extension_file(),
                        stored_extension_words(), attack);
     move_attack({words, RecordFields::Way::read}, data);
     data.has_caption = words[caption_word] != 0;
@@ -94,10 +94,10 @@ void save_attack_data(AttackData data, int attack) {
     const std::span<int> base = std::span(words).first(attack_record_words);
     const std::span<int> extension = std::span(words).subspan(attack_record_words, extension_words);
     read_record(attack_file(), attack, base);
-    read_record(extension_file(), attack, extension);
+    read_record(attack_extension_file(), attack, extension);
     move_attack({words, RecordFields::Way::write}, data);
     write_record(attack_file(), attack, base);
-    write_record(extension_file(), attack, extension);
+    write_record(attack_extension_file(), attack, extension);
 }
 
 }  // namespace keldrave

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "core/base/path.h"
+
 namespace keldrave {
 
 constexpr int attack_record_words = 40;  // In ".dt6".
@@ -210,6 +212,9 @@ struct AttackData {
     bool has(AttackFlagRun run, int index) const;
     void set(AttackFlag flag, bool on = true);
 };
+
+Path attack_file();
+Path attack_extension_file();
 
 // An attack that the lumps do not hold comes back empty.
 AttackData load_attack_data(int attack);

@@ -57,7 +57,7 @@ void LoadDoorLinks(const Path& file, DoorLinks& links) {
     }
     std::array<int, door_link_count * link_fields.size()> words = {};
     lump.seek(array_file_header_size);
-    for (int& word : words) word = read_word(lump);
+    read_words(lump, words);
     from_runs(words, links, link_fields);
 }
 

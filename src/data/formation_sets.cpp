@@ -24,7 +24,7 @@ BinaryFile open_sets() {
 FormationSet read_set(BinaryFile& lump, int set) {
     lump.seek((std::int64_t{set} - 1) * set_record_size);
     FormationSet record{.encounter_rate = read_word(lump)};
-    for (int& slot : record.slots) slot = read_word(lump);
+    read_words(lump, record.slots);
     return record;
 }
 

@@ -55,11 +55,11 @@ void move_hero(auto io, auto& hero, int record) {
     for (auto& hand : hero.hand_points) io.words(hand.x, hand.y);
 }
 
+}  // namespace
+
 Path hero_file() {
     return game_lump(".dt0");
 }
-
-}  // namespace
 
 HeroDef load_hero_data(int hero) {
     return DeSerHeroDef(hero_file(), hero);

@@ -53,6 +53,8 @@ struct HeroDef {
     std::array<Point, 2> hand_points{};  // Where the weapon is held in the two frames of a strike.
 };
 
+Path hero_file();
+
 // A hero that the game does not have is logged and comes back empty.
 HeroDef load_hero_data(int hero);
 void save_hero_data(const HeroDef& definition, int hero);

@@ -1,14 +1,15 @@
 // The file side of menu_records.h.
 
+#include <array>
 #include <cstdint>
 
 #include "core/base/debug_log.h"
-#include "core/base/enum_array.h"
 #include "core/base/numbers.h"
 #include "core/files/fields.h"
 #include "core/files/game_paths.h"
 #include "data/general_data.h"
 #include "data/menu_records.h"
+#include "data/record_fields.h"
 #include "data/record_sizes.h"
 
 namespace keldrave {
@@ -43,29 +44,24 @@ MenuFile open_items(OpenMode mode) {
     return open_menu_file(menu_set().items, BinSize::menu_item, mode);
 }
 
-// The words that follow the name or the caption, in the order of the file.
-void visit_words(auto visit, auto&... words) {
-    (visit(words), ...);
-}
+// The words that follow a menu's name, and those that follow an item's caption.
+using MenuWords = std::array<int, 12>;
+using ItemWords = std::array<int, 11>;
 
-void for_each_menu_word(auto& menu, auto& flags, auto visit) {
-    auto& layout = menu.layout;
-    visit_words(visit, menu.box_style, menu.text_colour, menu.max_rows, flags, layout.x_offset,
+void move_menu(RecordFields fields, MenuDef& menu) {
+    int flags = pack_menu_flags(menu);
+    MenuLayout& layout = menu.layout;
+    fields.move(menu.box_style, menu.text_colour, menu.max_rows, flags, layout.x_offset,
                 layout.y_offset, layout.x_anchor, layout.y_anchor, layout.text_align,
                 layout.min_chars, layout.max_chars, layout.border);
+    unpack_menu_flags(menu, flags);
 }
 
-void for_each_item_word(auto& item, auto& flags, auto visit) {
-    visit_words(visit, item.sort_order, item.type, item.subtype, item.tag1, item.tag2, item.set_tag,
-                item.toggle_tag, flags, item.extra[0], item.extra[1], item.extra[2]);
-}
-
-auto reader_of(BinaryFile& file) {
-    return [&file]<typename Field>(Field& field) { field = static_cast<Field>(read_word(file)); };
-}
-
-auto writer_of(BinaryFile& file) {
-    return [&file](auto field) { write_word(file, to_int(field)); };
+void move_item(RecordFields fields, MenuDefItem& item) {
+    int flags = pack_menu_item_flags(item);
+    fields.move(item.sort_order, item.type, item.subtype, item.tag1, item.tag2, item.set_tag,
+                item.toggle_tag, flags, item.extra);
+    unpack_menu_item_flags(item, flags);
 }
 
 int member_of(MenuFile& items, int record) {
@@ -77,17 +73,18 @@ void LoadMenuItem(MenuFile& items, MenuDefItem& item, int record) {
     item.member = read_word(file);
     item.present = item.member >= 0;
     item.caption = read_byte_string(file, max_caption_length);
-    int flags = 0;
-    for_each_item_word(item, flags, reader_of(file));
-    unpack_menu_item_flags(item, flags);
+    ItemWords words = {};
+    read_words(file, words);
+    move_item({words, RecordFields::Way::read}, item);
 }
 
-void SaveMenuItem(MenuFile& items, const MenuDefItem& item, int record) {
+void SaveMenuItem(MenuFile& items, MenuDefItem item, int record) {
     BinaryFile& file = items.at(record);
     write_word(file, item.member);
     write_byte_string(file, max_caption_length, item.caption);
-    const int flags = pack_menu_item_flags(item);
-    for_each_item_word(item, flags, writer_of(file));
+    ItemWords words = {};
+    move_item({words, RecordFields::Way::write}, item);
+    write_words(file, words);
 }
 
 void correct_item_count(MenuFile& items) {
@@ -150,9 +147,9 @@ void LoadMenuData(MenuDef& menu, int record, bool skip_items) {
     BinaryFile& file = menus.at(record);
     menu.record = record;
     menu.name = read_byte_string(file, max_name_length);
-    int flags = 0;
-    for_each_menu_word(menu, flags, reader_of(file));
-    unpack_menu_flags(menu, flags);
+    MenuWords words = {};
+    read_words(file, words);
+    move_menu({words, RecordFields::Way::read}, menu);
     if (!skip_items) LoadMenuItems(menu.items, record);
 }
 
@@ -160,8 +157,9 @@ void SaveMenuData(MenuDef& menu, int record) {
     MenuFile menus = open_menus(OpenMode::update);
     BinaryFile& file = menus.at(record);
     write_byte_string(file, max_name_length, menu.name);
-    const int flags = pack_menu_flags(menu);
-    for_each_menu_word(menu, flags, writer_of(file));
+    MenuWords words = {};
+    move_menu({words, RecordFields::Way::write}, menu);
+    write_words(file, words);
     SaveMenuItems(menu.items, record);
 }
 

@@ -56,7 +56,7 @@ std::string read_map_name(int map) {
 }
 
 std::string read_attack_name(int attack) {
-    return read_record_word_string(attack, game_lump(".dt6"), attack_record_words * bytes_per_word,
+    return read_record_word_string(attack, attack_file(), attack_record_words * bytes_per_word,
                                    attack_name_word, max_attack_name_length, attack_name_gap);
 }
 

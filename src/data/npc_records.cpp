@@ -8,18 +8,25 @@
 #include "core/files/fields.h"
 #include "core/files/files.h"
 #include "core/video/tile_map.h"
+#include "data/record_fields.h"
 
 namespace keldrave {
 namespace {
 
 constexpr int one_time_tag_base = 1000;
 
-// Calls visit(field) for each field of a definition, in the order of their numbers.
-void for_each_field(auto& npc, auto visit) {
-    const auto visit_all = [&](auto&... fields) { (visit(fields), ...); };
-    visit_all(npc.picture, npc.palette, npc.movement, npc.speed, npc.text_box, npc.facing, npc.item,
-              npc.push, npc.activation, npc.appear_condition1, npc.appear_condition2,
-              npc.one_time_use, npc.script, npc.script_argument, npc.vehicle);
+using NpcWords = std::array<int, npc_field_count>;
+
+void move_npc(RecordFields fields, NPCDef& npc) {
+    fields.move(npc.picture, npc.palette, npc.movement, npc.speed, npc.text_box, npc.facing,
+                npc.item, npc.push, npc.activation, npc.appear_condition1, npc.appear_condition2,
+                npc.one_time_use, npc.script, npc.script_argument, npc.vehicle);
+}
+
+NpcWords words_of(NPCDef npc) {
+    NpcWords words = {};
+    move_npc({words, RecordFields::Way::write}, npc);
+    return words;
 }
 
 bool is_field(int field) {
@@ -48,22 +55,17 @@ int one_time_tag(const NPCDef& npc) {
 
 int get_npc_data(const NPCDef& npc, int field) {
     if (!is_field(field)) debug_log("Attempt to read NPC data out-of-range. offset={}", field);
-    int value = 0;
-    int number = 0;
-    for_each_field(npc, [&](auto member) {
-        if (number++ == field) value = to_int(member);
-    });
-    return value;
+    return entry_or(words_of(npc), field);
 }
 
 void set_npc_data(NPCDef& npc, int field, int value) {
     if (!is_field(field)) {
         debug_log("Attempt to write NPC data out-of-range. offset={} value={}", field, value);
+        return;
     }
-    int number = 0;
-    for_each_field(npc, [&]<typename Member>(Member& member) {
-        if (number++ == field) member = static_cast<Member>(value);
-    });
+    NpcWords words = words_of(npc);
+    words[field] = value;
+    move_npc({words, RecordFields::Way::read}, npc);
 }
 
 int read_npc_int(const NPCDef& npc, int field) {
@@ -84,9 +86,9 @@ NPCDefs load_npc_definitions(const Path& file) {
     BinaryFile lump = open_past_header(file);
     NPCDefs npcs;
     for (NPCDef& npc : npcs) {
-        for (int field = 0; field < npc_field_count; ++field) {
-            set_npc_data(npc, field, read_word(lump));
-        }
+        NpcWords words = {};
+        read_words(lump, words);
+        move_npc({words, RecordFields::Way::read}, npc);
         npc.speed = decoded_speed(npc.speed);
     }
     return npcs;

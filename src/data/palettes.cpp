@@ -93,10 +93,6 @@ void install_master_palette(int n) {
     ui_colors = LoadUIColors(n);
 }
 
-Path palette16_lump() {
-    return game_lump(".pal");
-}
-
 OldPalettes load_old_palettes16() {
     std::array<int, sizeof(OldPalettes) / bytes_per_word> words = {};
     load_bsave(palette16_lump(), words,

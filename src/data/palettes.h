@@ -28,9 +28,7 @@ void create_master_palettes_file(const Palette& first);
 // Loads palette n into `master_palette`, and the interface colours made for it into `ui_colors`.
 void install_master_palette(int n);
 
-Path palette16_lump();
-
-// In its old form that lump is a whole-array file of up to this many palettes.
+// In its old form the ".pal" lump is a whole-array file of up to this many palettes.
 using OldPalettes = std::array<Palette16, 100>;
 
 // A missing or malformed lump shows the fatal prompt.

@@ -1,11 +1,9 @@
 #include "data/tile_animation.h"
 
-#include <cstddef>
-
-#include "core/base/enum_array.h"
 #include "core/base/numbers.h"
 #include "core/files/game_paths.h"
 #include "core/files/records.h"
+#include "data/record_fields.h"
 #include "data/tags.h"
 
 namespace keldrave {
@@ -20,13 +18,11 @@ Path animation_lump() {
     return game_lump(".tap");
 }
 
-// Calls visit(field) for each field in the order of the record.
-void for_each_field(auto& animation, auto visit) {
-    for (auto& pattern : animation) {
-        visit(pattern.first_tile);
-        visit(pattern.disabling_condition);
-        for (auto& step : pattern.steps) visit(step.operation);
-        for (auto& step : pattern.steps) visit(step.value);
+void move_animation(RecordFields fields, TileAnimation& animation) {
+    for (TilePattern& pattern : animation) {
+        fields.move(pattern.first_tile, pattern.disabling_condition);
+        for (TileStep& step : pattern.steps) fields.move(step.operation);
+        for (TileStep& step : pattern.steps) fields.move(step.value);
     }
 }
 
@@ -52,17 +48,13 @@ TileAnimation load_tile_animation(int set) {
     AnimationWords words = {};
     read_record(animation_lump(), set, words);
     TileAnimation animation;
-    std::size_t next = 0;
-    for_each_field(animation, [&]<typename Field>(Field& field) {
-        field = static_cast<Field>(words[next++]);
-    });
+    move_animation({words, RecordFields::Way::read}, animation);
     return animation;
 }
 
-void save_tile_animation(int set, const TileAnimation& animation) {
+void save_tile_animation(int set, TileAnimation animation) {
     AnimationWords words = {};
-    std::size_t next = 0;
-    for_each_field(animation, [&](auto field) { words[next++] = to_int(field); });
+    move_animation({words, RecordFields::Way::write}, animation);
     write_record(animation_lump(), set, words);
 }
 

@@ -33,7 +33,7 @@ using TileAnimation = std::array<TilePattern, tile_pattern_count>;
 
 // A tile set's record of the ".tap" lump. One that the game lacks does nothing.
 TileAnimation load_tile_animation(int set);
-void save_tile_animation(int set, const TileAnimation& animation);
+void save_tile_animation(int set, TileAnimation animation);
 
 // Runs the pattern for one tick. Nothing bounds `offset`, the window's distance from the first
 // tile.

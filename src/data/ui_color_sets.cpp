@@ -49,7 +49,7 @@ UIColors LoadUIColors(int palette) {
     BinaryFile file = open_record(palette, OpenMode::read);
     if (!file) return fallback_ui_colors();
     UIColors colors = {};
-    for (int& color : colors) color = read_word(file);
+    read_words(file, colors);
     return colors;
 }
 
@@ -59,7 +59,7 @@ void SaveUIColors(const UIColors& colors, int palette) {
         return;
     }
     BinaryFile file = open_record(palette, OpenMode::update);
-    for (const int color : colors) write_word(file, color);
+    write_words(file, colors);
 }
 
 }  // namespace keldrave

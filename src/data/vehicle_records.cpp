@@ -8,6 +8,7 @@
 #include "core/files/records.h"
 #include "data/flag_words.h"
 #include "data/npc_records.h"
+#include "data/record_fields.h"
 
 namespace keldrave {
 namespace {
@@ -33,21 +34,19 @@ constexpr std::array transition_bits = {
     &VehicleTransitions::leaving_due, &VehicleTransitions::walking_off,
 };
 
-// Calls visit(field, word) for each field of a vehicle, with the number of the word that holds it.
-void for_each_field(auto& vehicle, auto visit) {
-    int word = first_vehicle_word;
-    const auto visit_all = [&](auto&... fields) { (visit(fields, word++), ...); };
-    visit_all(vehicle.speed, vehicle.option_bits, vehicle.spare, vehicle.random_battles,
-              vehicle.use_control, vehicle.cancel_control, vehicle.riding_tag, vehicle.on_boarding,
-              vehicle.on_leaving, vehicle.lifts_walls_on, vehicle.blocked_by, vehicle.boards_from,
-              vehicle.leaves_onto, vehicle.height);
+void move_vehicle(RecordFields fields, VehicleData& vehicle) {
+    fields.at(first_vehicle_word);
+    fields.move(vehicle.speed, vehicle.option_bits, vehicle.spare, vehicle.random_battles,
+                vehicle.use_control, vehicle.cancel_control, vehicle.riding_tag,
+                vehicle.on_boarding, vehicle.on_leaving, vehicle.lifts_walls_on, vehicle.blocked_by,
+                vehicle.boards_from, vehicle.leaves_onto, vehicle.height);
 }
 
-VehicleData decode_vehicle(std::span<const int, vehicle_state_size> words) {
+VehicleData decode_vehicle(std::span<const int, vehicle_state_size> stored) {
+    VehicleWords words = {};
+    std::ranges::copy(stored, words.begin());
     VehicleData vehicle;
-    for_each_field(vehicle, [&]<typename Field>(Field& field, int word) {
-        field = static_cast<Field>(words[word]);
-    });
+    move_vehicle({words, RecordFields::Way::read}, vehicle);
     return vehicle;
 }
 
@@ -83,7 +82,8 @@ VehicleWords encode_vehicle_state(const VehicleState& state) {
     words[npc_word] = state.npc;
     words[transitions_word] = pack_flags(state.transitions, transition_bits);
     words[speed_on_foot_word] = state.speed_on_foot;
-    for_each_field(state.vehicle, [&](auto field, int word) { words[word] = to_int(field); });
+    VehicleData vehicle = state.vehicle;
+    move_vehicle({words, RecordFields::Way::write}, vehicle);
     return words;
 }
 

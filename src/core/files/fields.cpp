@@ -62,6 +62,14 @@ void write_byte(BinaryFile& file, int value, std::int64_t position) {
     if (move_to(file, position)) file.write(bytes);
 }
 
+void read_words(BinaryFile& file, std::span<int> words) {
+    for (int& word : words) word = read_word(file);
+}
+
+void write_words(BinaryFile& file, std::span<const int> words) {
+    for (const int word : words) write_word(file, word);
+}
+
 std::string read_word_string(BinaryFile& file, int max_length) {
     return read_string(file, max_length, read_word);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ void write_word(BinaryFile& file, int value);
 void write_word(BinaryFile& file, std::int64_t position, int value);
 void write_raw_word(BinaryFile& file, std::int64_t position, std::array<std::uint8_t, 2> bytes);
 void write_byte(BinaryFile& file, int value, std::int64_t position = current_position);
+
+// A run of words from the current position on.
+void read_words(BinaryFile& file, std::span<int> words);
+void write_words(BinaryFile& file, std::span<const int> words);
 
 // A length word, then a zero-filled slot of `max_length` characters, each in a word of its own.
 std::string read_word_string(BinaryFile& file, int max_length);

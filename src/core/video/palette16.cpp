@@ -32,6 +32,10 @@ std::optional<Palette16> read_palette16(const Path& file, int n) {
 
 }  // namespace
 
+Path palette16_lump() {
+    return game_lump(".pal");
+}
+
 int get_default_palette(SpriteType type, int sprite_set) {
     const Path file = work_file(fmt::format("defpal{}.bin", to_int(type)));
     BinaryFile defaults = open_for_reading(file);
@@ -56,7 +60,7 @@ SharedPalette load_palette16(const Path& file, int n, SpriteType type, int sprit
 }
 
 SharedPalette load_palette16(int n, SpriteType type, int sprite_set) {
-    return load_palette16(game_lump(".pal"), n, type, sprite_set);
+    return load_palette16(palette16_lump(), n, type, sprite_set);
 }
 
 void release_palette16(SharedPalette& palette) {

@@ -1,0 +1,63 @@
+#include "data/play_clock.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <fmt/core.h>
+
+#include "core/backend/clock.h"
+#include "core/base/numbers.h"
+#include "data/general_data.h"
+#include "data/global_texts.h"
+
+namespace keldrave {
+namespace {
+
+constexpr int max_days = INT16_MAX;
+
+// A clock that reads this much earlier than before has started over.
+constexpr double restart_seconds = 3600;
+
+// The clock's reading, in whole seconds, when the last second was counted.
+double counted_until = 0;
+
+// Takes the whole units out of a count and returns how many they are.
+int take_carry(int& count, int unit) {
+    const int carry = larger(count / unit, 0);
+    count -= carry * unit;
+    return carry;
+}
+
+void add_second() {
+    int& seconds = gen[Gen::play_seconds];
+    int& minutes = gen[Gen::play_minutes];
+    int& hours = gen[Gen::play_hours];
+    int& days = gen[Gen::play_days];
+    seconds = saturating_add(seconds, 1);
+    minutes = saturating_add(minutes, take_carry(seconds, 60));
+    hours = saturating_add(hours, take_carry(minutes, 60));
+    const int new_days = take_carry(hours, 24);
+    if (days < max_days) days = smaller(days + new_days, max_days);
+}
+
+std::string amount_text(int amount, const GlobalText& one, const GlobalText& several) {
+    if (amount < 1) return {};
+    return fmt::format("{} {} ", amount, read_global_string(amount == 1 ? one : several));
+}
+
+}  // namespace
+
+void tick_play_clock() {
+    const double now = clock_seconds();
+    if (now < counted_until + 1 && now >= counted_until - restart_seconds) return;
+    counted_until = std::floor(now);
+    add_second();
+}
+
+std::string play_time_text(int days, int hours, int minutes) {
+    return amount_text(days, texts::day, texts::days) +
+           amount_text(hours, texts::hour, texts::hours) +
+           amount_text(minutes, texts::minute, texts::minutes);
+}
+
+}  // namespace keldrave

@@ -1,0 +1,166 @@
+#include "data/upgrade/new_lumps.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "core/backend/system.h"
+#include "core/base/numbers.h"
+#include "core/base/word_arrays.h"
+#include "core/files/files.h"
+#include "core/files/game_paths.h"
+#include "core/files/lump_archive.h"
+#include "core/video/palette.h"
+#include "data/buffer_strings.h"
+#include "data/general_data.h"
+#include "data/menu_records.h"
+#include "data/palettes.h"
+#include "data/record_sizes.h"
+#include "data/ui_color_sets.h"
+#include "data/upgrade/lump_edits.h"
+#include "data/upgrade/progress.h"
+#include "data/vehicle_records.h"
+
+namespace keldrave {
+namespace {
+
+constexpr int old_song_count = 100;
+constexpr int song_name_length = 30;
+
+// Takes the first item off a list in which commas and line ends separate the items. One in quotes
+// may hold commas.
+std::string take_item(std::string_view& list) {
+    const std::size_t quote = list.find_first_not_of(' ');
+    const bool quoted = quote != std::string_view::npos && list[quote] == '"';
+    if (quoted) list.remove_prefix(quote + 1);
+    const std::string item(list.substr(0, list.find_first_of(quoted ? "\"\r\n" : ",\r\n")));
+
+    list.remove_prefix(std::min(list.find_first_of(",\r\n", item.size()), list.size()));
+    if (!list.empty()) list.remove_prefix(list.starts_with("\r\n") ? 2 : 1);
+    return item;
+}
+
+std::vector<std::string> read_old_song_names() {
+    BinaryFile lump(game_lump(".sng"), OpenMode::update);
+    const std::string content = lump.read_text(lump.size());
+    std::string_view list = content;
+    std::vector<std::string> names(old_song_count);
+    for (std::string& name : names) name = take_item(list);
+    return names;
+}
+
+bool song_file_exists(int song) {
+    return file_exists(game_lump(fmt::format(".{}", song))) ||
+           file_exists(work_file(fmt::format("song{}.mid", song)));
+}
+
+void note_last_song(const std::vector<std::string>& names) {
+    for (int song = old_song_count - 1; song >= 1; --song) {
+        if (names[song].empty() && !song_file_exists(song)) continue;
+        gen[Gen::last_song] = song;
+        return;
+    }
+}
+
+// Marks the game's records as being of the current size, and returns that.
+int adopt_current_size(BinSize id) {
+    set_binsize(id, get_current_binsize(id));
+    return get_current_binsize(id);
+}
+
+}  // namespace
+
+void add_archinym() {
+    const Path file = work_file("archinym.lmp");
+    if (file_exists(file)) return;
+    upgrade_log("generate default archinym.lmp");
+    replace_file(file,
+                 game_base.filename().string() + "\r\nKELDRAVE wip 20080505 kx/sdl(previous)\r\n");
+}
+
+void add_vehicles() {
+    constexpr std::string_view stock_lump = "keldrave.veh";
+    constexpr int last_stock_vehicle = 2;
+    if (file_exists(vehicle_lump())) return;
+    upgrade_log("add vehicle data");
+    const std::optional<Path> blank_game = find_support_file("keldrave.new");
+    if (!blank_game) return;
+    extract_lumps_matching(*blank_game, stock_lump, temp_dir);
+    const auto vehicles = read_file(temp_file(stock_lump));
+    delete_if_exists(temp_file(stock_lump));
+    if (vehicles && replace_file(vehicle_lump(), *vehicles)) {
+        gen[Gen::last_vehicle] = last_stock_vehicle;
+    }
+}
+
+void add_attack_extensions() {
+    constexpr int first_recycled_word = 17;
+    constexpr int last_recycled_word = 52;
+    const RecordRange extensions = attack_extension_records();
+    if (file_exists(extensions.file)) return;
+
+    upgrade_log("Init extended attack data...");
+    const std::size_t size = adopt_current_size(BinSize::attack_extension);
+    replace_file(extensions.file, std::vector<std::uint8_t>(size * larger(extensions.last + 1, 0)));
+
+    // The same version of the kit found a new use for part of each enemy.
+    upgrade_log("Re-init recycled enemy data...");
+    clear_record_words(enemy_records(), first_recycled_word, last_recycled_word);
+}
+
+void add_song_names() {
+    const Path file = work_file("songdata.bin");
+    if (file_exists(file)) return;
+    upgrade_log("Upgrading Song Name format...");
+    const std::vector<std::string> names = read_old_song_names();
+    note_last_song(names);
+
+    const int record_words = adopt_current_size(BinSize::song_name) / bytes_per_word;
+    std::vector<int> words;
+    for (int song = 0; song <= gen[Gen::last_song]; ++song) {
+        words.resize(words.size() + record_words);
+        write_buffer_byte_string(entry_or(names, song), std::span(words).last(record_words), 0,
+                                 song_name_length);
+    }
+    replace_file(file, words_to_bytes(words));
+}
+
+void add_master_palettes() {
+    if (file_exists(master_palettes_file())) return;
+    upgrade_log("Upgrading Master Palette format...");
+    master_palette = load_master_palette(0);
+    create_master_palettes_file(master_palette);
+}
+
+void add_default_menu() {
+    if (file_exists(menu_set().items)) return;
+    upgrade_log("Creating default menu file...");
+    MenuDef menu;
+    create_default_menu(menu);
+    SaveMenuData(menu, main_menu_record);
+}
+
+void add_ui_colors() {
+    int& last = gen[Gen::last_master_palette];
+    last = larger(last, 0);
+    const int stored =
+        floor_div(saturate(file_length(ui_colors_file())), get_binsize(BinSize::ui_colors));
+    if (stored > last) return;
+    upgrade_log("Adding default UI colors...");
+    for (int palette = stored; palette <= last; ++palette) {
+        SaveUIColors(default_ui_colors(), palette);
+    }
+}
+
+std::optional<Path> find_support_file(std::string_view name) {
+    for (const Path& file : {Path(name), executable_folder() / name}) {
+        if (file_exists(file)) return file;
+    }
+    return std::nullopt;
+}
+
+}  // namespace keldrave
