@@ -52,7 +52,8 @@ Bytes global_text_lump(const std::map<int, std::string>& given) {
     for (const auto& [id, text] : texts) {
         if (id > last) break;
         require(lump.size() <= record_size * id, "a global text runs over the next one");
-        lump = padded(lump, record_size * id) + pack_bytes({static_cast<int>(text.size())}) + text;
+        lump.resize(record_size * id);
+        lump += pack_bytes({static_cast<int>(text.size())}) + text;
     }
     return padded(lump, std::max(lump.size(), record_size * (last + 1)));
 }
