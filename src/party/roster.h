@@ -60,7 +60,8 @@ std::optional<PartySlot> nth_active_hero_slot(int n);
 // The n that gives this hero's slot. Takes the hero's own number, without + 1.
 std::optional<int> rank_in_active_party(int hero);
 
-// Rounded; 0 when the active party is empty.
+// Of the active heroes, rounded; 0 when there are none.
+StatBlock average_party_stats();
 int average_party_level();
 
 // Also true of an empty active party. A hero without any maximum HP never falls.

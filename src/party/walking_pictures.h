@@ -22,12 +22,12 @@ extern std::array<Palette16, 56> palette_slots;
 
 // A picture has two frames for each direction; `step` is 0 or 1.
 constexpr int walking_frame(Direction direction, int step = 0) {
-    return static_cast<int>(direction) * 2 + step;
+    return to_int(direction) * 2 + step;
 }
 
 void load_walking_picture(int place, int picture);
 
-// A negative palette stands for the picture's own.
+// Palette -1 stands for the one that the author gave the picture.
 void load_walking_palette(int place, int palette, int picture);
 
 // Loads the walkers of the present active party, and blanks the places left over.

@@ -15,16 +15,20 @@ constexpr int forwards = 1;
 
 Blink list_blink = Blink::off;
 
+ListSteps arrow_steps() {
+    return {.up = key_pressed(Key::up), .down = key_pressed(Key::down)};
+}
+
 // Moves the cursor by this tick's keys. `rest_at(entry, direction, wraps)` says where it ends up
 // when a key sends it to an entry.
 template <typename RestAt>
-bool move_by_keys(ListCursor& list, RestAt rest_at) {
+bool move_by_keys(ListCursor& list, ListSteps steps, RestAt rest_at) {
     const ListCursor before = list;
     const auto step = [&](int direction) {
         return rest_at(wrap_step(list.cursor, list.first, list.last, direction), direction, true);
     };
-    if (key_pressed(Key::up)) list.cursor = step(backwards);
-    if (key_pressed(Key::down)) list.cursor = step(forwards);
+    if (steps.up) list.cursor = step(backwards);
+    if (steps.down) list.cursor = step(forwards);
     if (key_pressed(Key::page_up)) {
         list.cursor = rest_at(larger(list.cursor - list.page_size, list.first), backwards, false);
     }
@@ -49,11 +53,15 @@ std::optional<int> find_enabled(const ListCursor& list, const std::vector<bool>&
 }  // namespace
 
 bool move_list_cursor(ListCursor& list) {
-    return move_by_keys(list, [](int entry, int, bool) { return entry; });
+    return move_list_cursor(list, arrow_steps());
+}
+
+bool move_list_cursor(ListCursor& list, ListSteps steps) {
+    return move_by_keys(list, steps, [](int entry, int, bool) { return entry; });
 }
 
 bool move_list_cursor_enabled(ListCursor& list, const std::vector<bool>& enabled) {
-    return move_by_keys(list, [&](int entry, int direction, bool wraps) {
+    return move_by_keys(list, arrow_steps(), [&](int entry, int direction, bool wraps) {
         if (const auto ahead = find_enabled(list, enabled, entry, direction)) return *ahead;
 
         // A step comes round from the other end; a jump turns back.

@@ -21,7 +21,15 @@ struct ListCursor {
 // view. Returns whether the cursor or the view moved.
 bool move_list_cursor(ListCursor& list);
 
-// The same, but the cursor comes to rest only on entries whose flag is set.
+struct ListSteps {
+    bool up = false;
+    bool down = false;
+};
+
+// The same, for a list that takes its single steps from elsewhere than the arrow keys.
+bool move_list_cursor(ListCursor& list, ListSteps steps);
+
+// Like the first, but the cursor comes to rest only on entries whose flag is set.
 bool move_list_cursor_enabled(ListCursor& list, const std::vector<bool>& enabled);
 
 enum class TextStyle { plain, outlined };

@@ -7,9 +7,16 @@
 #include <array>
 #include <vector>
 
+#include "data/items.h"
 #include "data/party_tables.h"
 
 namespace keldrave {
+
+// The record of what a place holds; an empty one for none.
+ItemData load_equipment(int item_plus_1);
+
+// Gives the hero the weapon's picture and attack, and nothing more.
+void take_up_weapon(PartySlot slot, const ItemData& weapon);
 
 // Puts the item into an empty place, adds its bonuses and takes it from the inventory.
 void equip_item(int item_plus_1, PartySlot slot, int place);

@@ -33,6 +33,9 @@ Refilled apply_level_gain(PartySlot slot, ForgetSpells forget = ForgetSpells::no
 // lists. The whole reserve shares one record of this.
 std::vector<int> learned_spells(PartySlot slot);
 
+// Puts the hero at the very beginning of a level. Stats and spells are left as they are.
+void start_level(PartySlot slot, int level);
+
 // Both apply the change themselves.
 void set_hero_level(PartySlot slot, int level, ForgetSpells forget);
 void set_hero_exp_total(PartySlot slot, int total, ForgetSpells forget);

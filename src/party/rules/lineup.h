@@ -1,6 +1,7 @@
 // Heroes entering the party, changing places in it and leaving it. Heroes are named by number + 1.
 #pragma once
 
+#include "data/items.h"
 #include "data/party_tables.h"
 
 namespace keldrave {
@@ -10,6 +11,10 @@ constexpr int default_join_level = -1;
 
 // Shops and scripts put no hero into the slots after this one.
 constexpr PartySlot last_recruiting_slot = 37;
+
+// What the hero would join with. `weapon` is the definition's default one. The stats know no caps.
+int joining_level(const HeroDef& hero, int level = default_join_level);
+StatValues joining_stats(const HeroDef& hero, const ItemData& weapon, int level);
 
 // Overwrites the slot with the hero as the definition has it. This is join_hero (see screens/)
 // without the naming screen.

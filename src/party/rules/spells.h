@@ -11,6 +11,9 @@ namespace keldrave {
 // The learn condition of the spells that no level teaches.
 constexpr int learned_from_item = 0;
 
+// Whether the spell is one that comes with a level, and the level has been reached.
+bool is_learned_by_level(const HeroSpell& spell, int level);
+
 // Puts the spell into every empty entry for which the hero's definition has it with that condition.
 // Returns whether there was one. Any slot number will do; one without a hero is logged.
 bool trylearn(PartySlot slot, int attack_plus_1, int learn_condition);
@@ -20,7 +23,8 @@ bool can_learn_spell(PartySlot slot, int attack_plus_1, int learn_condition);
 
 int count_spells_in_list(PartySlot slot, int list);
 
-// The list 0..3 that an entry of a battle menu opens, if it opens one.
+// A spell list as an entry of a battle menu, and the list 0..3 that an entry opens, if any.
+int menu_entry_of_spell_list(int list);
 std::optional<int> spell_list_of_menu_entry(int menu_entry);
 
 // Whether the list is left out of the hero's menus for having no spell yet.

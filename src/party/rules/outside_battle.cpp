@@ -1,0 +1,175 @@
+#include "party/rules/outside_battle.h"
+
+#include "core/base/numbers.h"
+#include "core/base/random.h"
+#include "data/attacks.h"
+#include "data/general_data.h"
+#include "data/spread.h"
+#include "party/menu_sounds.h"
+#include "party/roster.h"
+
+namespace keldrave {
+namespace {
+
+int numbered_stat(const StatBlock& source, int stat) {
+    return in_range(stat, 0, numbered_stat_count - 1) ? source.current[stat] : 0;
+}
+
+int attack_value(const AttackData& attack, const StatBlock& source) {
+    if (attack.base_stat >= BaseStat::first_stat) {
+        return numbered_stat(source, to_int(attack.base_stat) - to_int(BaseStat::first_stat));
+    }
+    switch (attack.base_stat) {
+        case BaseStat::magic: return source.current[Stat::magic];
+        case BaseStat::current_hp: return source.current[Stat::hp];
+        case BaseStat::lost_hp:
+            return saturating_sub(source.maximum[Stat::hp], source.current[Stat::hp]);
+        case BaseStat::random: return random_below(999);
+        case BaseStat::hundred: return 100;
+        default: return source.current[Stat::attack];
+    }
+}
+
+// Unlike in battle this is the source's own, and the stat aimed at decides between the two.
+int defence_value(const AttackData& attack, const StatBlock& source) {
+    if (attack.defence_stat != 0) return numbered_stat(source, attack.defence_stat - 1);
+    return source.current[attack.target_stat == to_int(Stat::magic) ? Stat::will : Stat::defence];
+}
+
+double attack_less_defence(DamageType type, double attack, double defence) {
+    switch (type) {
+        case DamageType::light: return attack * 0.8 - defence * 0.1;
+        case DamageType::heavy: return attack * 1.3 - defence;
+        case DamageType::without_defence: return attack;
+        default: return attack - defence * 0.5;
+    }
+}
+
+// Negative for a cure.
+int damage_from_stats(const AttackData& attack, const StatBlock& source, int spread) {
+    constexpr int spread_percent = 20;
+
+    int damage = round_half_even(attack_less_defence(
+        attack.damage_type, attack_value(attack, source), defence_value(attack, source)));
+    damage = round_half_even(damage + damage / 100.0 * attack.extra_percent);
+    if (!attack.has(AttackFlag::no_spread)) damage = damage_spread(damage, spread_percent);
+    if (attack.has(AttackFlag::divided_among_targets)) {
+        damage = round_half_even(damage / (spread + 1.0));
+    }
+    if (!attack.has(AttackFlag::damage_may_be_zero)) damage = larger(damage, 1);
+    return attack.has(AttackFlag::heals) && damage > 0 ? -damage : damage;
+}
+
+// None for the other damage types. Whether the attack heals plays no part in these two.
+std::optional<int> percentage_damage(const AttackData& attack, double current, double maximum) {
+    const bool is_amount = attack.has(AttackFlag::percent_is_damage);
+    if (attack.damage_type == DamageType::percent_of_maximum) {
+        const double extra = maximum * attack.extra_percent / 100;
+        return round_half_even(is_amount ? maximum + extra : current - maximum - extra);
+    }
+    if (attack.damage_type == DamageType::percent_of_current) {
+        const double extra = current * attack.extra_percent / 100;
+        return round_half_even(is_amount ? current + extra : -extra);
+    }
+    return std::nullopt;
+}
+
+int stat_hit_by(const AttackData& attack) {
+    const bool moved_to_mp =
+        attack.has(AttackFlag::hits_mp) && attack.target_stat == to_int(Stat::hp);
+    return moved_to_mp ? to_int(Stat::mp) : attack.target_stat;
+}
+
+void keep_within_bounds(StatBlock& stats, int stat, const AttackData& attack) {
+    int& current = stats.current[stat];
+    int& maximum = stats.maximum[stat];
+    current = larger(current, 0);
+    if (!attack.has(AttackFlag::may_exceed_maximum)) {
+        current = smaller(current, maximum);
+    } else if (stat > to_int(Stat::mp)) {
+        maximum = larger(maximum, current);
+    }
+}
+
+void change_stat(const AttackData& attack, std::optional<PartySlot> caster, PartySlot target,
+                 int spread) {
+    // A copy, since the caster may be the target.
+    const StatBlock source = caster ? party_stats[*caster] : average_party_stats();
+    StatBlock& stats = party_stats[target];
+    if (attack.has(AttackFlag::resets_stat_first)) {
+        stats.current[attack.target_stat] = stats.maximum[attack.target_stat];
+    }
+
+    const int stat = stat_hit_by(attack);
+    const int damage = percentage_damage(attack, stats.current[stat], stats.maximum[stat])
+                           .value_or(damage_from_stats(attack, source, spread));
+    stats.current[stat] = saturating_sub(stats.current[stat], clamp(damage, INT16_MIN, INT16_MAX));
+
+    keep_within_bounds(stats, stat, attack);
+    if (caster) keep_within_bounds(party_stats[*caster], stat, attack);
+}
+
+std::optional<PartySlot> search_round(int attack, PartySlot first, int step) {
+    for (int tried = 0; tried < active_party_size; ++tried) {
+        const PartySlot slot = floor_mod(first + tried * step, active_party_size);
+        if (is_valid_target(slot, attack)) return slot;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool is_valid_target(PartySlot slot, int attack) {
+    if (!holds_hero(slot) || !in_range(attack, no_attack, gen[Gen::last_attack])) return false;
+    const bool is_alive = party_stats[slot].current[Stat::hp] != 0;
+    if (attack == no_attack) return is_alive;
+
+    const TargetClass target_class = load_attack_data(attack).target_class;
+    if (target_class == TargetClass::allies_with_dead) return true;
+    return target_class == TargetClass::dead_allies ? !is_alive : is_alive;
+}
+
+int count_valid_targets(int attack) {
+    int count = 0;
+    for (const PartySlot slot : active_hero_slots()) {
+        if (is_valid_target(slot, attack)) ++count;
+    }
+    return count;
+}
+
+std::optional<PartySlot> first_valid_target(int attack, PartySlot from) {
+    return search_round(attack, from, 1);
+}
+
+std::optional<PartySlot> next_valid_target(int attack, std::optional<PartySlot> from, int step) {
+    return search_round(attack, from.value_or(-1) + step, step);
+}
+
+bool outside_battle_cure(int attack, std::optional<PartySlot>& target,
+                         std::optional<PartySlot> caster, int spread) {
+    bool applied = false;
+    const auto apply_to = [&](PartySlot slot) {
+        if (!is_valid_target(slot, attack)) return;
+        apply_outside_battle_attack(caster, slot, attack, spread);
+        applied = true;
+    };
+
+    if (spread != 0) {
+        for (const PartySlot slot : active_hero_slots()) apply_to(slot);
+    } else if (target) {
+        apply_to(*target);
+    }
+    if (applied) target = first_valid_target(attack, target.value_or(0));
+    return applied;
+}
+
+void apply_outside_battle_attack(std::optional<PartySlot> caster, PartySlot target, int attack,
+                                 int spread) {
+    const AttackData data = load_attack_data(attack);
+    // Poison and the other statuses end with the battle. Here their numbers would reach the hero's
+    // level and pictures.
+    if (in_range(data.target_stat, 0, stat_count - 1)) change_stat(data, caster, target, spread);
+    play_menu_sound(data.sound);
+}
+
+}  // namespace keldrave

@@ -1,0 +1,56 @@
+#include "party/walking_pictures.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/base/numbers.h"
+#include "core/files/records.h"
+#include "core/video/packed_sprite.h"
+#include "core/video/sprite_format.h"
+#include "data/palettes.h"
+#include "party/roster.h"
+
+namespace keldrave {
+
+decltype(palette_slots) palette_slots;
+
+namespace {
+
+constexpr int rows_per_place = screen_height / walking_picture_places;
+
+std::span<std::uint8_t> bytes_of_place(int place) {
+    constexpr std::size_t size = std::size_t{rows_per_place} * screen_width;
+    return std::span(video_pages[walking_picture_page]).subspan(place * size, size);
+}
+
+}  // namespace
+
+void load_walking_picture(int place, int picture) {
+    read_record(sprite_lump(SpriteType::walkabout), picture, bytes_of_place(place));
+}
+
+void load_walking_palette(int place, int palette, int picture) {
+    palette_slots[place] = read_palette16_slot(palette, SpriteType::walkabout, picture);
+}
+
+void reload_party_sprites() {
+    for (int walker = 0; walker < active_party_size; ++walker) {
+        std::ranges::fill(bytes_of_place(walker), 0);
+        const std::optional<PartySlot> slot = nth_active_hero_slot(walker);
+        if (!slot) continue;
+        const StatBlock& stats = party_stats[*slot];
+        load_walking_palette(walker, stats[HeroValue::walk_palette],
+                             stats[HeroValue::walk_picture]);
+        load_walking_picture(walker, stats[HeroValue::walk_picture]);
+    }
+}
+
+void draw_walking_picture(int place, int frame, int x, int y, int page) {
+    const SpriteFormat format = sprite_format(SpriteType::walkabout);
+    const PackedSprite sprite = fetch_packed_sprite(
+        floor_mod(frame, format.frames) * format.frame_bytes(), place * rows_per_place,
+        format.width, format.height, walking_picture_page);
+    draw_packed_sprite(sprite, palette_slots[place], x, y, page);
+}
+
+}  // namespace keldrave
