@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace keldrave {
@@ -63,11 +66,14 @@ bool drive_has_media(const Path& drive) {
     return access(drive.c_str(), R_OK | X_OK) == 0;
 }
 
-// Removable media are mounted somewhere below the root, which stays.
 bool is_removable_drive(const Path& drive) {
-    struct stat root {};
-    struct stat other {};
-    return stat("/", &root) == 0 && stat(drive.c_str(), &other) == 0 && other.st_dev != root.st_dev;
+    struct stat status {};
+    if (stat(drive.c_str(), &status) != 0) return false;
+    const Path device =
+        fmt::format("/sys/dev/block/{}:{}", major(status.st_dev), minor(status.st_dev));
+    // For a partition it is the disk around it that has the mark.
+    return std::ifstream(device / "removable").get() == '1' ||
+           std::ifstream(device / ".." / "removable").get() == '1';
 }
 
 Stream open_stream(const Path& file, OpenMode mode) {

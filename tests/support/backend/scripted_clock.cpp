@@ -7,6 +7,7 @@
 
 #include "core/backend/clock.h"
 #include "core/backend/input_thread.h"
+#include "support/backend/mixer.h"
 
 namespace keldrave {
 namespace {
@@ -26,6 +27,7 @@ int unattended_pauses = 0;
 void wait_until(std::int64_t end, test::Pause pause) {
     for (; input_pass != nullptr && next_pass <= end; next_pass += pass_interval) input_pass();
     now = std::max(now, end);
+    test::finish_due_sounds();
     busy_steps = 0;
 
     constexpr int most_unattended_pauses = 200'000;

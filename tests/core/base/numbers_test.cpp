@@ -1,0 +1,39 @@
+#include "core/base/numbers.h"
+
+#include <climits>
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "core/base/debug_log.h"
+#include "support/files.h"
+
+namespace keldrave::test {
+namespace {
+
+TEST(Numbers, RangesThatCrossOrAreOverstepped) {
+    EXPECT_EQ(clamp(5, 10, 0), 0);
+    EXPECT_EQ(clamp(-3, 0, 10), 0);
+    EXPECT_EQ(wrap_step(0, 0, 3, -1), 3);
+    EXPECT_EQ(wrap_step(3, 0, 3, 1), 0);
+    EXPECT_EQ(wrap_step(0, 0, 3, 9), 5);
+    EXPECT_EQ(wrap_step(INT_MAX, INT_MIN, INT_MAX, 1), INT_MIN);
+}
+
+TEST(Numbers, HalvesRoundToTheEvenNeighbour) {
+    const std::pair<double, int> cases[] = {{0.5, 0},         {1.5, 2},  {2.5, 2},
+                                            {-1.5, -2},       {2.51, 3}, {1e30, INT_MAX},
+                                            {-1e30, INT_MIN}, {NAN, 0}};
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(round_half_even(value), rounded) << value;
+}
+
+TEST(DebugLog, LinesAreAppended) {
+    put_file("g_debug.txt", "old\r\n");
+    debug_log("first");
+    EXPECT_TRUE(check_arg_range(8, 1, 8, "cast", "slot"));
+    EXPECT_FALSE(check_arg_range(0, 1, 8, "cast", "slot"));
+    EXPECT_EQ(file_bytes("g_debug.txt"), "old\r\nfirst\r\ncast: invalid slot 0\r\n");
+}
+
+}  // namespace
+}  // namespace keldrave::test

@@ -1,0 +1,115 @@
+#include "core/files/files.h"
+
+#include <chrono>
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "core/files/listing.h"
+#include "support/files.h"
+
+namespace keldrave::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Files, OnlyRegularFilesExist) {
+    mkfifo("pipe", 0600);
+    for (const char* name : {"", "temp", "pipe", "missing", "pipe/below"}) {
+        EXPECT_FALSE(file_exists(name)) << name;
+    }
+    EXPECT_THAT(log_lines(), IsEmpty());
+    EXPECT_TRUE(file_writable("missing"));
+    EXPECT_TRUE(file_exists("missing"));
+    EXPECT_FALSE(is_directory("missing"));
+
+    fs::create_symlink("loop", "loop");
+    EXPECT_FALSE(file_readable("loop"));
+    EXPECT_THAT(log_lines(), ElementsAre(testing::MatchesRegex("Error [0-9]+ reading loop")));
+}
+
+TEST(Files, AreFoundAndRewrittenInAnyLetterCase) {
+    put_file("Game/MENUS.BIN", "old");
+    EXPECT_TRUE(is_directory("game/"));
+    EXPECT_FALSE(make_dir("GAME"));
+    EXPECT_EQ(file_length("game/menus.bin"), 3);
+    EXPECT_TRUE(replace_file("game/Menus.bin", "new"));
+    EXPECT_EQ(file_bytes("Game/MENUS.BIN"), "new");
+
+    put_file("Game/menus.BIN", "twin");
+    EXPECT_THAT(read_lines("Game/MENUS.BIN"), ElementsAre("new"));
+    delete_if_exists("Game/menus.BIN");
+    delete_if_exists("game/menus.bin");
+    EXPECT_TRUE(fs::is_empty("Game"));
+}
+
+TEST(Files, ANewFileIsSeenInAFolderThatWasSearchedBefore) {
+    make_dir("game");
+    EXPECT_FALSE(file_exists("game/a"));
+    put_file("game/A", "");
+    EXPECT_TRUE(file_exists("game/a"));
+
+    fs::last_write_time("game", fs::last_write_time("game") - std::chrono::hours(1));
+    EXPECT_FALSE(file_exists("game/b"));
+    put_file("game/B", "");
+    EXPECT_TRUE(file_exists("game/b"));
+}
+
+TEST(Files, CopyingNeverLosesTheDestinationToAMissingSource) {
+    put_file("a", "short");
+    put_file("b", "something longer");
+    EXPECT_FALSE(copy_file("missing", "b"));
+    EXPECT_TRUE(copy_file("b", "B"));
+    EXPECT_EQ(file_bytes("b"), "something longer");
+    EXPECT_TRUE(copy_file("a", "b"));
+    EXPECT_EQ(file_bytes("b"), "short");
+    EXPECT_FALSE(copy_file("a", "missing/b"));
+}
+
+TEST(Files, AFailedReplacementLeavesTheOldFileAndNothingElse) {
+    put_file("saves/game.sav", "old");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full_disk = {100, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    const bool buffered = replace_file("saves/game.sav", std::string(101, 'x'));
+    const bool direct = replace_file("saves/game.sav", std::string(60000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(buffered);
+    EXPECT_FALSE(direct);
+    EXPECT_EQ(file_bytes("saves/game.sav"), "old");
+    EXPECT_THAT(list_folder("saves", "*", all_files), ElementsAre("game.sav"));
+}
+
+TEST(Files, AReplacementKeepsLinksPermissionsAndNeighbours) {
+    put_file("cloud/game.sav", "old");
+    put_file("cloud/game.sav.tmp", "not ours");
+    fs::permissions("cloud/game.sav", fs::perms::owner_all);
+    fs::create_symlink("cloud/game.sav", "game.sav");
+    EXPECT_TRUE(replace_file("game.sav", "new"));
+    EXPECT_EQ(file_bytes("cloud/game.sav"), "new");
+    EXPECT_EQ(file_bytes("cloud/game.sav.tmp"), "not ours");
+    EXPECT_EQ(fs::status("cloud/game.sav").permissions(), fs::perms::owner_all);
+}
+
+TEST(Listings, FiltersChooseFilesFoldersAndHiddenNames) {
+    for (const char* file : {"d/b.rpg", "d/A.RPG", "d/.c.rpg", "d/x.txt", "d/e.rpg/f", "d/g/h"}) {
+        put_file(file, "");
+    }
+    EXPECT_THAT(list_folder("d", "*.rpg", {.files = true}), ElementsAre("A.RPG", "b.rpg"));
+    EXPECT_THAT(list_folder("d", "*.rpg", all_files), ElementsAre(".c.rpg", "A.RPG", "b.rpg"));
+    EXPECT_THAT(list_folder("missing", "*", all_files), IsEmpty());
+    write_file_list("d/*.*", all_folders, "list");
+    EXPECT_EQ(file_bytes("list"), "e.rpg\r\ng\r\n");
+    write_file_list("*.none", all_files, "list");
+    EXPECT_EQ(file_bytes("list"), "");
+}
+
+}  // namespace
+}  // namespace keldrave::test
