@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 #include <vector>
 
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
 #include "core/base/word_arrays.h"
 #include "core/files/files.h"
+#include "core/files/letter_case.h"
 #include "data/save/slot_layout.h"
 
 namespace keldrave {
@@ -43,11 +46,11 @@ int read_version(const Path& file, int slot) {
     return read_slot_words(file, slot, save_version_word, 1).front();
 }
 
-// Nothing when there is a file that must not be replaced: one whose other slots cannot be read, or
-// that the player has protected.
+// Nothing when the file may be there but cannot be read: replacing it would lose the other slots.
 std::optional<std::vector<std::uint8_t>> content_to_patch() {
-    if (!file_exists(save_file)) return std::vector<std::uint8_t>{};
-    return file_writable(save_file) ? read_file(save_file) : std::nullopt;
+    std::error_code error;
+    const bool missing = !std::filesystem::exists(resolve_case(save_file), error) && !error;
+    return missing ? std::vector<std::uint8_t>{} : read_file(save_file);
 }
 
 bool try_patching(int slot, std::initializer_list<Patch> patches) {
