@@ -23,18 +23,22 @@
 namespace keldrave {
 namespace {
 
-// Far more than any lump has. Only a damaged record size can make a file seem to hold as many.
-constexpr int max_records = 1'000'000;
+// Far more than any lump has. Only a damaged record size or count can ask for as much.
+constexpr std::int64_t max_lump_bytes = 64 << 20;
+
+bool check_lump_size(const Path& file, std::int64_t count, int record_size) {
+    if (count * record_size <= max_lump_bytes) return true;
+    debug_log("rpgfix: impossible size of {} records of {} bytes in {}", count, record_size,
+              file.string());
+    return false;
+}
 
 // Returns whether the lump now has records of the new size.
 bool widen_records(const Path& file, int old_size, int new_size) {
     BinaryFile old_lump = open_for_reading(file);
     if (!old_lump) return true;
     const int count = round_half_even(static_cast<double>(old_lump.size()) / old_size);
-    if (count > max_records) {
-        debug_log("resize_lump_records: impossible record count {} in {}", count, file.string());
-        return false;
-    }
+    if (!check_lump_size(file, count, new_size)) return false;
     std::vector<std::uint8_t> widened(static_cast<std::size_t>(count) * new_size);
     for (std::size_t start = 0; start < widened.size(); start += new_size) {
         old_lump.read(std::span(widened).subspan(start, old_size));
@@ -66,6 +70,7 @@ RecordRange hero_records() {
 }
 
 void edit_records(const RecordRange& records, const std::function<void(std::span<int>)>& edit) {
+    if (!check_lump_size(records.file, records.last + 1, records.words * bytes_per_word)) return;
     for (int n = 0; n <= records.last; ++n) {
         std::vector<int> record(records.words);
         if (!loadrecord_by_name(record, records.file, records.words, n)) {

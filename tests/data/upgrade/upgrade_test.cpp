@@ -1,0 +1,336 @@
+#include "data/upgrade/upgrade.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <span>
+
+#include <gmock/gmock.h>
+
+#include "core/base/text.h"
+#include "core/base/word_arrays.h"
+#include "core/files/game_paths.h"
+#include "core/video/font.h"
+#include "core/video/text.h"
+#include "data/door_records.h"
+#include "data/general_data.h"
+#include "data/map_lumps.h"
+#include "data/menu_records.h"
+#include "data/upgrade/lump_edits.h"
+#include "data/upgrade/progress.h"
+#include "support/driver.h"
+#include "support/files.h"
+#include "support/open_game.h"
+
+namespace keldrave::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace fs = std::filesystem;
+using builder::Version;
+
+std::string zeros(std::size_t count) {
+    return std::string(count, '\0');
+}
+
+std::string array_file(const std::string& data) {
+    return bytes({253}) + words({0x9999, 0, static_cast<int>(data.size())}) + data;
+}
+
+// A run of words of a lump.
+std::string words_at(const Path& file, std::size_t first, std::size_t count) {
+    return file_bytes(file).substr(2 * first, 2 * count);
+}
+
+std::map<Path, std::string> all_lumps() {
+    std::map<Path, std::string> lumps;
+    for (const auto& entry : fs::directory_iterator(work_dir)) lumps[entry] = file_bytes(entry);
+    return lumps;
+}
+
+std::vector<std::string> reports() {
+    std::vector<std::string> lines;
+    for (const std::string& line : log_lines()) {
+        if (line.starts_with("rpgfix:")) lines.push_back(line.substr(7));
+    }
+    return lines;
+}
+
+void open_version(const Version& version) {
+    GameBuilder game;
+    game.version = version;
+    place_game(game);
+    loadgen();
+}
+
+// A current game that lacks only one fix.
+void open_without_fix(int bit) {
+    Version version;
+    version.fixes_done &= ~(1 << bit);
+    open_version(version);
+}
+
+void upgrade() {
+    const VideoAndInput video;
+    rpgfix();
+}
+
+TEST(Upgrade, Format0RunsEveryStepInOrderAndOnlyOnce) {
+    open_version(Version::old(0));
+    put_file(game_lump(".pal"), array_file(zeros(48) + "sixteen colours!" + zeros(32)));
+    put_file(game_lump(".veh"), zeros(80));
+    fs::remove(work_file("archinym.lmp"));
+    upgrade();
+    EXPECT_THAT(reports(), testing::ElementsAreArray({
+                               "Auto-Updating obsolete RPG file",
+                               "Ancient Pre-1999 format (1)",
+                               "Flushing New Text Data...",
+                               "June 18 1999 format (2)",
+                               "Updating Door Format...",
+                               "Enforcing default font",
+                               "rpgfix:Making AniMaptiles Backward Compatable",
+                               " map 0",
+                               "July 8 1999 format (3)",
+                               "Put record count defaults in GEN...",
+                               "Sept 15 2000 format (4)",
+                               "Clearing New Attack Bitsets...",
+                               "March 31 2001 format (5)",
+                               "Upgrading 16-color Palette Format...",
+                               "Last used palette is 3",
+                               "Driftwood format (6)",
+                               "generate default archinym.lmp",
+                               "Init extended attack data...",
+                               "Re-init recycled enemy data...",
+                               "Upgrading Song Name format...",
+                               "Upgrading Master Palette format...",
+                               "game.stf record size = 84",
+                               "sfxdata.bin record size = 34",
+                               "game.map record size = 50",
+                               "menus.bin record size = 48",
+                               "menuitem.bin record size = 64",
+                               "Creating default menu file...",
+                               "uicolors.bin record size = 96",
+                               "Adding default UI colors...",
+                               "Zero new ammunition data...",
+                               "Reset hero hand points...",
+                               "Target disabling old stun attacks...",
+                               "Initializing default enemy fade...",
+                               "Initializing default enemy fade (per enemy)...",
+                               "Enabling Simulate pushable NPC bug bitset...",
+                               "Store max item number in GEN...",
+                               "Disable redundant blank door links...",
+                           }));
+
+    EXPECT_EQ(file_bytes(game_lump(".pal")),
+              words({4444, 3}) + zeros(12 + 48) + "sixteen colours!");
+    EXPECT_EQ(file_bytes(work_file("archinym.lmp")),
+              "game\r\nKELDRAVE wip 20080505 kx/sdl(previous)\r\n");
+    EXPECT_EQ(file_bytes(work_file("binsize.bin")), words({122, 84, 32, 34, 50, 48, 64, 96, 400}));
+    EXPECT_EQ(file_bytes(work_file("fixbits.bin")), words({255}));
+    EXPECT_EQ(file_bytes(work_file("attack.bin")), zeros(201 * 122));
+    EXPECT_EQ(file_bytes(work_file("palettes.bin")).size(), 772U);
+    EXPECT_EQ(words_at(work_file("uicolors.bin"), 45, 99), words({236, 242, 252}));
+
+    const auto upgraded = all_lumps();
+    fs::remove("g_debug.txt");
+    gen = {};
+    loadgen();
+    EXPECT_THAT(std::span(gen).subspan(26, 14),
+                ElementsAre(40, 149, 79, 29, 119, 149, 99, 14, 200, 59, 500, 1000, 99, 999));
+    EXPECT_THAT((std::array{gen[95], gen[5], gen[81], gen[82], gen[177]}),
+                ElementsAre(6, 256, 8, 254, 1));
+    upgrade();
+    EXPECT_THAT(log_lines(), IsEmpty());
+    EXPECT_TRUE(all_lumps() == upgraded);
+}
+
+TEST(Upgrade, TheOldestLumpsAreConverted) {
+    open_version(Version::old(0));
+    gen[Gen::last_text_box] = 0;
+    gen[Gen::option_bits] = 0xff;
+    put_file(game_lump(".say"), std::string(800, 'x'));
+    put_file(game_lump(".dor"), array_file(zeros(1200) + words({7})));
+    put_file(game_lump(".t00"), array_file(words({3, 1}) + bytes({158, 159, 158})));
+    put_file(game_lump(".dt6"), zeros(36) + words({9, 9, -1, -1, -1, -1}));  // cut short
+    put_file(game_lump(".for"), std::string(80, 'x'));
+    put_file(game_lump(".dt1"), std::string(320, 'x'));
+    upgrade();
+
+    EXPECT_EQ(file_bytes(game_lump(".say")),
+              std::string(331, 'x') + zeros(69) + std::string(400, 'x'));
+    EXPECT_THAT(log_lines(), Contains("SaveTextBox: invalid record: 999"));
+    EXPECT_EQ(file_bytes(game_lump(".dox")), zeros(1200) + words({7}) + zeros(10798));
+    EXPECT_EQ(file_bytes(game_lump(".t00")), array_file(words({3, 1}) + bytes({206, 159, 206})));
+    EXPECT_EQ(words_at(game_lump(".tap"), 14 * 40 + 20, 99),
+              words({112, 0, 5, 3, 5, 4, 0, 0, 0, 0, 0, 3, 1, 3, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(words_at(game_lump(".dt6"), 18, 6), words({1, 9, 0xfffb, 0x1f, 0, 0x0800}));
+    EXPECT_EQ(words_at(game_lump(".for"), 33, 4), "xx" + zeros(4) + "xx");
+    EXPECT_EQ(words_at(game_lump(".dt1"), 16, 38), "xx" + zeros(72) + "xx");
+    EXPECT_EQ(gen[Gen::option_bits], 0x3f);
+
+    Font built_in = {};
+    load_default_font(built_in);
+    EXPECT_EQ(file_bytes(game_lump(".fnt")), array_file(array_to_string(built_in, 0, 2048)));
+}
+
+TEST(Upgrade, ThePasswordSurvivesItsThreeForms) {
+    open_version(Version::old(2));
+    std::ranges::copy(std::string("LFZ"), gen.begin() + 5);
+    gen[98] = 1;
+    gen[99] = 3;
+    upgrade();
+    EXPECT_EQ(shift_chars(array_to_string(gen, 14, 18), -gen[6]), "KEY" + zeros(15));
+}
+
+TEST(Upgrade, SongNamesComeFromTheOldList) {
+    open_version(Version::old(6));
+    put_file(game_lump(".sng"), "\"One, two\"\r\nThree,,Five\n");
+    put_file(work_file("song4.mid"), "");
+    upgrade();
+    EXPECT_EQ(gen[Gen::last_song], 4);
+    EXPECT_EQ(file_bytes(work_file("songdata.bin")), words({8}) + "One, two" + zeros(22) +
+                                                         words({5}) + "Three" + zeros(25 + 32) +
+                                                         words({4}) + "Five" + zeros(26 + 32));
+}
+
+TEST(Upgrade, AGameWithoutMenusGetsTheMainMenu) {
+    open_version(Version::old(6));
+    upgrade();
+    MenuDef menu;
+    LoadMenuData(menu, 0);
+    std::vector<int> screens;
+    for (const MenuDefItem& item : menu.items) {
+        if (item.present) screens.push_back(item.hide_when_disabled ? -item.subtype : item.subtype);
+    }
+    EXPECT_THAT(screens, ElementsAre(0, 1, 2, 3, 6, -7, -8, 10, 11));
+    EXPECT_EQ(words_at(work_file("menus.bin"), 14, 7), words({1, 0, 0, 0, 0, 0, 14}));
+}
+
+TEST(Upgrade, VehiclesComeFromTheBlankGameWhenThereIsOne) {
+    open_version({});
+    fs::remove(game_lump(".veh"));
+    gen[Gen::last_vehicle] = 0;
+    upgrade();
+    EXPECT_FALSE(fs::exists(game_lump(".veh")));
+    EXPECT_EQ(gen[Gen::last_vehicle], 0);
+
+    put_file("keldrave.new", "KELDRAVE.VEH" + bytes({0, 0, 0, 4, 0}) + "raft");
+    upgrade();
+    EXPECT_EQ(file_bytes(game_lump(".veh")), "raft");
+    EXPECT_EQ(gen[Gen::last_vehicle], 2);
+    EXPECT_TRUE(fs::is_empty(temp_dir));
+}
+
+TEST(Upgrade, WideningRoundsAPartialRecordToTheEvenCount) {
+    const VideoAndInput video;
+    open_version({});
+    const std::string wide = std::string(40, 'x') + zeros(10);
+    for (const auto& [length, expected] : std::map<int, std::string>{
+             {100, wide + wide}, {140, wide + wide + wide + std::string(20, 'x') + zeros(30)}}) {
+        set_binsize(BinSize::map_header, 40);
+        put_file("maps", std::string(length, 'x'));
+        resize_lump_records("maps", BinSize::map_header);
+        EXPECT_EQ(file_bytes("maps"), expected);
+    }
+}
+
+TEST(Upgrade, HandPointsAreResetOnlyWhenNoHeroHasAny) {
+    for (const int last_word : {0, 1}) {
+        open_without_fix(1);
+        gen[Gen::last_hero] = 1;
+        put_file(game_lump(".dt0"), zeros(636 + 600) + words({last_word}) + zeros(34));
+        upgrade();
+        EXPECT_EQ(words_at(game_lump(".dt0"), 297, 4),
+                  last_word == 0 ? words({24, 0, -20, 0}) : zeros(8));
+    }
+}
+
+TEST(Upgrade, OnlyAttacksThatStunCancelTheTargetsAttack) {
+    const auto attack = [](int damage_type, int extra, int stat, int flags) {
+        return zeros(10) + words({damage_type}) + zeros(10) + words({extra}) + zeros(12) +
+               words({stat, 0, flags}) + zeros(38);
+    };
+    open_without_fix(2);
+    gen[Gen::last_attack] = 4;
+    put_file(game_lump(".dt6"), attack(0, 0, 14, 0) + attack(0, 0, 14, 1) + attack(5, 0, 14, 0) +
+                                    attack(6, -1, 14, 0) + attack(0, 0, 13, 0));
+    put_file(work_file("attack.bin"), zeros(5 * 122));
+    upgrade();
+    std::string flags;
+    for (int n = 0; n < 5; ++n) flags += words_at(work_file("attack.bin"), 61 * n + 25, 1);
+    EXPECT_EQ(flags, words({4096, 0, 0, 4096, 0}));
+}
+
+TEST(Upgrade, BlankDoorLinksAfterTheFirstAreDisabled) {
+    open_without_fix(7);
+    const Path file = get_map_lump_name(0, MapLump::door_links);
+    DoorLinks links;
+    links.fill({.source = 0});
+    links[0].tag1 = 5;
+    links[3].dest_map = 2;
+    SaveDoorLinks(file, links, true);
+    upgrade();
+    EXPECT_EQ(file_bytes(file).substr(7, 10), words({0, 0, -1, 0, -1}));
+}
+
+TEST(Upgrade, AnImpossibleLumpSizeIsNeverWritten) {
+    open_without_fix(0);
+    gen[Gen::last_attack] = 32767;
+    set_binsize(BinSize::attack_extension, 65535);
+    put_file(work_file("attack.bin"), "kept");
+    upgrade();
+    EXPECT_EQ(fs::file_size(work_file("attack.bin")), 4U);
+    EXPECT_THAT(log_lines(), Contains(testing::HasSubstr("impossible size")));
+}
+
+TEST(Upgrade, OnlyANewerGameKeepsTheEndOfItsGeneralData) {
+    for (const int format : {6, 7}) {
+        GameBuilder game;
+        game.general.words = {{95, format}, {361, 8}, {499, 9}};
+        open_game(game);
+        upgrade();
+        EXPECT_EQ(file_bytes(game_lump(".gen")).substr(7 + 722),
+                  format == 6 ? zeros(278) : words({8}) + zeros(274) + words({9}));
+    }
+}
+
+TEST(Upgrade, AFolderThatCannotBeWrittenIsLeftAlone) {
+    work_dir = "nowhere";
+    upgrade();
+    EXPECT_THAT(reports(), ElementsAre("Auto-Updating obsolete RPG file", "nowhere not writable",
+                                       "Making no attempt to upgrade"));
+    EXPECT_EQ(gen[Gen::data_format], 0);
+}
+
+TEST(Upgrade, QuittingAtAPromptLeavesAGameThatCanBeUpgradedLater) {
+    open_version(Version::old(3));
+    put_file(game_lump(".dt6"), zeros(46) + words({0x1000}) + zeros(32));  // it hits MP
+    fs::rename(game_lump(".mas"), "kept");
+    {
+        Driver game(rpgfix);
+        game.tap(Key::escape);
+        EXPECT_EQ(game.exit_code(), 1);
+    }
+    fs::rename("kept", game_lump(".mas"));
+    loadgen();
+    upgrade();
+    EXPECT_EQ(words_at(game_lump(".dt6"), 18, 1), words({1}));
+    EXPECT_EQ(file_bytes(work_file("fixbits.bin")), words({255}));
+}
+
+TEST(Upgrade, ProgressFillsTheScreenAndStartsAgainAtTheTop) {
+    open_game();
+    const VideoAndInput video;
+    set_text_color(15);
+    for (int line = 1; line < 25; ++line) upgrade_log("Step " + std::to_string(line));
+    EXPECT_EQ(find_shown_text("Step 24").value().position, (Point{0, 192}));
+    upgrade_log("Again");
+    EXPECT_EQ(find_shown_text("Again").value().position, (Point{0, 0}));
+    EXPECT_FALSE(find_shown_text("Step"));
+}
+
+}  // namespace
+}  // namespace keldrave::test
