@@ -1,0 +1,117 @@
+#include "core/backend/sdl/events.h"
+
+#include <atomic>
+#include <csignal>
+
+#include <SDL.h>
+
+#include "core/backend/input_latch.h"
+#include "core/backend/sdl/key_map.h"
+#include "core/backend/sdl/screen.h"
+#include "core/backend/window.h"
+
+namespace keldrave {
+namespace {
+
+InputLatch latch;
+std::atomic<bool> pump_due = false;
+std::atomic<bool> closing = false;
+
+// Done before main, so that there is no moment at which a signal could leave files behind. A signal
+// that the program was started with ignored stays ignored.
+const struct SignalsRequestClose {
+    SignalsRequestClose() {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            if (std::signal(signal, [](int) { closing = true; }) == SIG_IGN) {
+                std::signal(signal, SIG_IGN);
+            }
+        }
+    }
+} signals_request_close;
+
+int button_bit(int sdl_button) {
+    switch (sdl_button) {
+        case SDL_BUTTON_LEFT: return mouse_left;
+        case SDL_BUTTON_RIGHT: return mouse_right;
+        case SDL_BUTTON_MIDDLE: return mouse_middle;
+        default: return 0;
+    }
+}
+
+void handle_key(const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) return;
+    latch.key_changed(sdl::key_for(event.keysym.scancode), event.state == SDL_PRESSED);
+}
+
+void handle_motion(const SDL_MouseMotionEvent& event) {
+    if (const auto position = sdl::canvas_position({event.x, event.y})) {
+        latch.pointer_moved(*position);
+    }
+}
+
+void handle_window(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        sdl::repaint_screen();
+    }
+}
+
+void handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closing = true; break;
+        case SDL_WINDOWEVENT: handle_window(event.window); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handle_key(event.key); break;
+        case SDL_MOUSEMOTION: handle_motion(event.motion); break;
+        case SDL_MOUSEWHEEL: latch.wheel_turned(event.wheel.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            latch.buttons_changed(button_bit(event.button.button),
+                                  event.button.state == SDL_PRESSED);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+KeySet window_keys_down() {
+    return latch.look_at_keys();
+}
+
+std::optional<MouseReading> window_read_mouse() {
+    return latch.look_at_mouse();
+}
+
+// The event of the move comes later, and a script reads the new position straight away.
+void window_move_pointer(Point position) {
+    sdl::warp_pointer(position);
+    latch.pointer_moved(position);
+}
+
+void window_keys_polled() {
+    sdl::pump_events();
+}
+
+bool window_close_requested() {
+    if (pump_due.load(std::memory_order_relaxed)) sdl::pump_events();
+    return sdl::close_requested();
+}
+
+namespace sdl {
+
+void pump_events() {
+    pump_due = false;
+    if (!screen_is_open()) return;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+}
+
+void ask_for_pump() {
+    pump_due = true;
+}
+
+bool close_requested() {
+    return closing.load(std::memory_order_relaxed);
+}
+
+}  // namespace sdl
+}  // namespace keldrave

@@ -1,0 +1,16 @@
+// SDL's events. They may only be pumped on the main thread, which does so whenever it waits; the
+// input thread reads what was latched from them.
+#pragma once
+
+namespace keldrave::sdl {
+
+// Does nothing until the screen is open.
+void pump_events();
+
+// From any thread: makes the main thread's next check for a close request pump as well.
+void ask_for_pump();
+
+// Whether the window was closed or the process was sent a signal to end.
+bool close_requested();
+
+}  // namespace keldrave::sdl

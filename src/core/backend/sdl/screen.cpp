@@ -1,0 +1,137 @@
+#include "core/backend/sdl/screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "core/backend/enlarge.h"
+#include "core/backend/sdl/video_driver.h"
+#include "core/backend/system.h"
+#include "core/backend/window.h"
+#include "core/base/numbers.h"
+#include "core/base/program_exit.h"
+
+namespace keldrave {
+namespace {
+
+struct Screen {
+    DisplayMode mode;
+    sdl::Subsystem video{SDL_INIT_VIDEO};
+    sdl::Owned<SDL_Window> window;
+    sdl::Owned<SDL_Surface> canvas;
+
+    // Kept so that a paletted screen can be recoloured, as its hardware would do by itself.
+    std::array<std::uint8_t, screen_width * screen_height> page{};
+    ColorTable colors{};
+};
+
+std::unique_ptr<Screen> screen;
+
+[[noreturn]] void fail_to_open(std::string_view reason) {
+    fmt::print(stderr, "Keldrave cannot open its window: {}\n", reason);
+    throw ProgramExit{1};
+}
+
+Point window_size() {
+    Point size;
+    SDL_GetWindowSize(screen->window.get(), &size.x, &size.y);
+    return size;
+}
+
+// The largest centred place in which every game pixel is a square of whole pixels.
+SDL_Rect canvas_place() {
+    const Point size = window_size();
+    const int rows = screen->mode.window_height() / screen->mode.zoom;
+    const int scale = larger(smaller(size.x / screen_width, size.y / rows), 1);
+    const int width = screen_width * scale;
+    const int height = rows * scale;
+    return {(size.x - width) / 2, (size.y - height) / 2, width, height};
+}
+
+void present(bool clear_margins) {
+    SDL_Surface* const surface = SDL_GetWindowSurface(screen->window.get());
+    if (surface == nullptr) return;
+    if (clear_margins) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_Rect place = canvas_place();
+    SDL_BlitScaled(screen->canvas.get(), nullptr, surface, &place);
+    SDL_UpdateWindowSurface(screen->window.get());
+}
+
+void draw_and_present() {
+    const SDL_Surface& canvas = *screen->canvas;
+    const std::span pixels(static_cast<std::uint32_t*>(canvas.pixels), canvas.w * canvas.h);
+    enlarge_page(screen->page, screen->colors, screen->mode, pixels);
+    present(false);
+}
+
+}  // namespace
+
+void window_open(const DisplayMode& mode) {
+    auto opened = std::make_unique<Screen>();
+    if (!opened->video.running()) fail_to_open(SDL_GetError());
+    if (!sdl::driver_has_display() && !environment_variable("SDL_VIDEODRIVER")) {
+        fail_to_open("there is no display");
+    }
+    opened->mode = mode;
+    opened->window = sdl::create_window(mode.window_width(), mode.window_height());
+    opened->canvas = sdl::create_canvas(mode.window_width(), mode.window_height());
+    if (!opened->window || !opened->canvas) fail_to_open(SDL_GetError());
+    screen = std::move(opened);
+    window_set_windowed(mode.windowed);
+}
+
+void window_set_windowed(bool windowed) {
+    SDL_SetWindowFullscreen(screen->window.get(), windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    sdl::repaint_screen();
+}
+
+void window_set_title(std::string_view title) {
+    if (screen) SDL_SetWindowTitle(screen->window.get(), std::string(title).c_str());
+}
+
+void window_set_colors(const ColorTable& colors) {
+    if (!screen || colors == screen->colors) return;
+    screen->colors = colors;
+    if (screen->mode.paletted()) draw_and_present();
+}
+
+void window_show(PicturePixels page) {
+    if (!screen) return;
+    std::ranges::copy(page, screen->page.begin());
+    draw_and_present();
+}
+
+void window_hide_pointer() {
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+namespace sdl {
+
+bool screen_is_open() {
+    return screen != nullptr;
+}
+
+void repaint_screen() {
+    present(true);
+}
+
+std::optional<Point> canvas_position(Point in_window) {
+    const Point size = window_size();
+    if (!in_range(in_window.x, 0, size.x - 1) || !in_range(in_window.y, 0, size.y - 1)) {
+        return std::nullopt;
+    }
+    const SDL_Rect place = canvas_place();
+    return Point{(in_window.x - place.x) * screen->canvas->w / place.w,
+                 (in_window.y - place.y) * screen->canvas->h / place.h};
+}
+
+void warp_pointer(Point on_canvas) {
+    if (!screen) return;
+    const SDL_Rect place = canvas_place();
+    SDL_WarpMouseInWindow(screen->window.get(), place.x + on_canvas.x * place.w / screen->canvas->w,
+                          place.y + on_canvas.y * place.h / screen->canvas->h);
+}
+
+}  // namespace sdl
+}  // namespace keldrave
