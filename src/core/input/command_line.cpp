@@ -84,7 +84,9 @@ void read_command_line(std::span<const std::string> arguments) {
             case Action::windowed: gfx_set_windowed(true); break;
             case Action::fullscreen: gfx_set_windowed(false); break;
             case Action::version: text_to_show += version_text; break;
-            case Action::help: text_to_show.append(help_text).append(gfx_option_help()).append("\r\n"); break;
+            case Action::help:
+                text_to_show.append(help_text).append(gfx_option_help()).append("\r\n");
+                break;
             case Action::switch_on: gfx_set_option(option->name, 1); break;
             case Action::take_value: take_value(*option, arguments); break;
         }

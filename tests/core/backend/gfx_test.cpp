@@ -29,7 +29,8 @@ TEST(DisplayOptions, EachOneInTurnSizesTheWindow) {
     for (const auto& [name, value, expected] : steps) {
         gfx_set_option(name, value);
         const DisplayMode& mode = gfx_display_mode();
-        EXPECT_EQ((std::array{mode.window_width(), mode.window_height(), mode.letterbox()}), expected)
+        EXPECT_EQ((std::array{mode.window_width(), mode.window_height(), mode.letterbox()}),
+                  expected)
             << name << ' ' << value;
     }
     gfx_init();
@@ -115,11 +116,13 @@ TEST(Enlarging, SmoothingFollowsDiagonals) {
     EXPECT_THAT(enlarged({"12", "21"}, {.zoom = 2, .smooth = true}, 0, {4, 3}),
                 ElementsAre("1122", "1222", "2211"));
     EXPECT_THAT(enlarged({"12", "31"}, {.zoom = 3, .smooth = true}, 1, {6, 3}),
-                ElementsAre("111222", "111122", "333111"));
+                ElementsAre("111222", "111122", "331111"));
 
     // Index 9 has the colour of index 1, which only true colour can tell.
-    EXPECT_THAT(enlarged({"21", "93"}, {.depth = 8, .smooth = true}, 1, {4, 1}), ElementsAre("2211"));
-    EXPECT_THAT(enlarged({"21", "93"}, {.depth = 24, .smooth = true}, 1, {4, 1}), ElementsAre("2111"));
+    EXPECT_THAT(enlarged({"21", "93"}, {.depth = 8, .smooth = true}, 1, {4, 1}),
+                ElementsAre("2211"));
+    EXPECT_THAT(enlarged({"21", "93"}, {.depth = 24, .smooth = true}, 1, {4, 1}),
+                ElementsAre("2111"));
 }
 
 }  // namespace

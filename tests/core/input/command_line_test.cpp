@@ -49,10 +49,10 @@ TEST(CommandLine, VersionAndHelpAreShownInOrderAndEndTheProgram) {
         EXPECT_EQ(exit.code, 0);
     }
     const std::string text = testing::internal::GetCapturedStdout();
-    EXPECT_THAT(text, testing::MatchesRegex(
-                          "KELDRAVE wip 20080505.2003 gfx_kx/music_sdl\r\n([^\n]+\r\n){4}"
-                          "-\\? -help  [^\n]+\n-v [^\n]+\n-f [^\n]+\n-w [^\n]+\n"
-                          "-z [^\n]+\n-b [^\n]+\n-d [^\n]+\n-s [^\n]+\r\n\n"));
+    EXPECT_THAT(
+        text, testing::MatchesRegex("KELDRAVE wip 20080505.2003 gfx_kx/music_sdl\r\n([^\n]+\r\n){4}"
+                                    "-\\? -help  [^\n]+\n-v [^\n]+\n-f [^\n]+\n-w [^\n]+\n"
+                                    "-z [^\n]+\n-b [^\n]+\n-d [^\n]+\n-s [^\n]+\r\n\n"));
 
     // Thirteen lines of sixteen rows, the last of which reaches into the right half.
     const std::span window(scripted_window.text_window);

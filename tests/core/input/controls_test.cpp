@@ -113,9 +113,9 @@ TEST(FrameTiming, WorkIsTakenOutOfTheWaitWithinBounds) {
         int setwaits;
         double wait;
     } cases[] = {
-        {2000, 55, 1, 10},  // late: shortened, but not skipped
-        {0, 55, 1, 55},  {20, 55, 1, 35}, {0, 55, 2, 82.46},  // never beyond 55 / 0.667
-        {0, 5, 1, 10},                                        // below the floor
+        {2000, 55, 1, 10},                                      // late: shortened, but not skipped
+        {0, 55, 1, 55},    {20, 55, 1, 35}, {0, 55, 2, 82.46},  // never beyond 55 / 0.667
+        {0, 5, 1, 10},                                          // below the floor
         {0, 5, 2, 7.5},  // the ceiling wins where the two cross
     };
     for (const auto& [work_before, frame, setwaits, wait] : cases) {

@@ -30,6 +30,7 @@ TEST(Keyboard, AHeldKeyIsNewThenHeldThenRepeatsFromTheEighthPoll) {
 
     clear_key(Key::a);
     EXPECT_EQ(key_state(Key::a), 0);
+    sleep_ms(25);  // one pass of the input thread
     EXPECT_THAT(states_over(game, Key::a, 2), ElementsAre(7, 1));
     game.release(Key::a);
     EXPECT_THAT(states_over(game, Key::a, 1), ElementsAre(0));

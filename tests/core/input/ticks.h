@@ -10,7 +10,8 @@
 namespace keldrave::test {
 
 // Calls `act` in every tick, after the controls have been read.
-inline std::function<void()> ticks(std::function<void()> act = [] {}, int frame_ms = 55) {
+inline std::function<void()> ticks(
+    std::function<void()> act = [] {}, int frame_ms = 55) {
     return [act = std::move(act), frame_ms] {
         while (true) {
             setwait(frame_ms);

@@ -19,7 +19,8 @@ SDL_Joystick* find_joystick(int id) {
     static Joysticks joysticks;
     if (!is_index(id, joysticks.opened) || id >= SDL_NumJoysticks()) return nullptr;
     sdl::Owned<SDL_Joystick>& joystick = joysticks.opened[id];
-    if (!joystick || SDL_JoystickInstanceID(joystick.get()) != SDL_JoystickGetDeviceInstanceID(id)) {
+    if (!joystick ||
+        SDL_JoystickInstanceID(joystick.get()) != SDL_JoystickGetDeviceInstanceID(id)) {
         joystick.reset(SDL_JoystickOpen(id));
         SDL_JoystickUpdate();
     }
