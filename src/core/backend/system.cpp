@@ -94,6 +94,15 @@ std::int64_t stream_length(std::FILE* stream) {
     return fstat(fileno(stream), &status) == 0 ? status.st_size : 0;
 }
 
+std::int64_t copy_range(std::FILE* source, std::int64_t from, std::FILE* destination,
+                        std::int64_t to, std::int64_t count) {
+    off64_t read_at = from;
+    off64_t write_at = to;
+    const ssize_t copied =
+        copy_file_range(fileno(source), &read_at, fileno(destination), &write_at, count, 0);
+    return copied < 0 ? 0 : copied;
+}
+
 bool sync_to_disk(std::FILE* stream) {
     // Some file systems cannot be asked to, and say so with EINVAL.
     return std::fflush(stream) == 0 && (fsync(fileno(stream)) == 0 || errno == EINVAL);

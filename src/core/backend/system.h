@@ -65,6 +65,11 @@ Stream open_stream(const Path& file, OpenMode mode);
 // The length of the file, without what the stream has not flushed yet.
 std::int64_t stream_length(std::FILE* stream);
 
+// Copies between two flushed streams without moving either, and without the bytes passing through
+// the program. Returns how many it managed, which may be none on some file systems.
+std::int64_t copy_range(std::FILE* source, std::int64_t from, std::FILE* destination,
+                        std::int64_t to, std::int64_t count);
+
 // Returns once what was written, or the folder's list of names, is safely on the disk.
 bool sync_to_disk(std::FILE* stream);
 void sync_folder_to_disk(const Path& folder);

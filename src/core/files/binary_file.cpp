@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/files/letter_case.h"
 
@@ -48,6 +49,24 @@ void BinaryFile::write(std::span<const std::uint8_t> bytes) {
 
 void BinaryFile::write(std::string_view text) {
     write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void BinaryFile::write_from(BinaryFile& source, std::int64_t count) {
+    if (count <= 0 || !flush()) return;
+    if (source.flush()) {
+        const std::int64_t copied =
+            copy_range(source.stream_.get(), source.position_, stream_.get(), position_, count);
+        source.skip(copied);
+        skip(copied);
+        count -= copied;
+    }
+    constexpr std::int64_t buffer_size = 128 * 1024;
+    std::vector<std::uint8_t> buffer;
+    for (; count > 0; count -= std::ssize(buffer)) {
+        buffer.resize(std::min(count, buffer_size));
+        source.read(buffer);
+        write(buffer);
+    }
 }
 
 bool BinaryFile::flush() {

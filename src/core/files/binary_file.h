@@ -39,6 +39,9 @@ public:
     void write(std::span<const std::uint8_t> bytes);
     void write(std::string_view text);
 
+    // Writes what reading `count` bytes from `source` gives.
+    void write_from(BinaryFile& source, std::int64_t count);
+
     // Both tell whether the file is open and every write so far has worked. The second waits for
     // the disk itself.
     bool flush();

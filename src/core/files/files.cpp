@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "core/base/debug_log.h"
 #include "core/files/game_paths.h"
@@ -13,8 +14,6 @@ namespace keldrave {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::int64_t copy_buffer_size = 128 * 1024;
 
 // Nothing in the temporary folder outlives the run, so it need not survive a power cut either.
 bool is_temporary(const Path& file) {
@@ -114,17 +113,8 @@ bool CopyFile::operator()(const Path& source, const Path& destination) const {
     std::error_code error;
     if (fs::equivalent(resolve_case(source), resolve_case(destination), error)) return true;
     BinaryFile to(destination, OpenMode::rewrite);
-    if (to) copy_bytes(from, to, from.size());
+    to.write_from(from, from.size());
     return to.flush();
-}
-
-void copy_bytes(BinaryFile& source, BinaryFile& destination, std::int64_t count) {
-    std::vector<std::uint8_t> buffer;
-    for (; count > 0; count -= std::ssize(buffer)) {
-        buffer.resize(std::min(count, copy_buffer_size));
-        source.read(buffer);
-        destination.write(buffer);
-    }
 }
 
 void delete_if_exists(const Path& file) {

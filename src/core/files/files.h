@@ -45,9 +45,6 @@ inline constexpr struct CopyFile {
     bool operator()(const Path& source, const Path& destination) const;
 } copy_file;
 
-// Copies `count` bytes between the files' current positions, zeros where `source` runs out.
-void copy_bytes(BinaryFile& source, BinaryFile& destination, std::int64_t count);
-
 void delete_if_exists(const Path& file);
 
 // False when it cannot be made, and also when it is there already.

@@ -101,7 +101,7 @@ std::optional<Lump> find_next_lump(Walk& walk, std::string_view mask) {
 
 bool unpack(Walk& walk, const Lump& lump, const Path& file) {
     BinaryFile destination(open_stream(file, OpenMode::rewrite));
-    if (destination) copy_bytes(walk.file, destination, lump.size);
+    destination.write_from(walk.file, lump.size);
     if (destination.flush()) return true;
     debug_log("cannot write lump {}", file.string());
     return false;
@@ -120,7 +120,7 @@ void pack(BinaryFile& archive, std::string_view name, BinaryFile& source) {
     archive.write(upper_case(name));
     write_byte(archive, 0);
     write_size(archive, source.size());
-    copy_bytes(source, archive, source.size());
+    archive.write_from(source, source.size());
 }
 
 }  // namespace
