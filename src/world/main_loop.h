@@ -1,0 +1,11 @@
+// Map mode: the loop of fixed ticks inside which everything else in a game happens.
+#pragma once
+
+namespace keldrave {
+
+constexpr int map_tick_ms = 18;
+
+// A map must have been entered. Returns when `abort_game` or `game_over` ends the game.
+void run_main_loop();
+
+}  // namespace keldrave

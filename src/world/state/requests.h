@@ -1,0 +1,18 @@
+// What script commands ask of the world. The script driver carries the requests out, in this order,
+// once the scripts of the tick have run.
+#pragma once
+
+#include <optional>
+
+namespace keldrave {
+
+extern std::optional<int> textbox_request;  // Ignored below 1.
+extern std::optional<int> door_request;     // A door of the current map; ignored below 0.
+extern std::optional<int> battle_request;   // A formation.
+extern bool reload_map_request;             // Enters `current_map` anew.
+extern std::optional<int> usenpc_request;   // Must be an index into `npc_insts`.
+
+// All five, and `load_request`.
+void clear_requests();
+
+}  // namespace keldrave

@@ -1,0 +1,66 @@
+// The party on the map. It walks as a caterpillar: the trail holds the leader's last positions, and
+// a hero stands on every fifth point of it.
+#pragma once
+
+#include <array>
+
+#include "core/base/geometry.h"
+#include "data/direction.h"
+#include "data/party_tables.h"
+#include "data/vehicle_records.h"
+#include "world/state/walker.h"
+
+namespace keldrave {
+
+constexpr int trail_length = 16;
+constexpr int trail_spacing = 5;
+
+// In map pixels; point 0 is the leader. `cat_z` is the height above the ground.
+extern std::array<int, trail_length> cat_x;
+extern std::array<int, trail_length> cat_y;
+extern std::array<int, trail_length> cat_z;
+extern std::array<Direction, trail_length> cat_dir;
+
+// For each of the four walkers.
+extern std::array<int, active_party_size> hero_xgo;
+extern std::array<int, active_party_size> hero_ygo;
+extern std::array<int, active_party_size> hero_speed;
+extern std::array<int, active_party_size> hero_walk_frame;  // 0..3
+
+constexpr int normal_walk_speed = 4;
+
+extern VehicleState vehicle_state;
+
+// Where walker 0..3 stands on the trail.
+constexpr int trail_point_of(int hero) {
+    return hero * trail_spacing;
+}
+
+Walker hero_walker(int hero);
+
+inline Walker leader_walker() {
+    return hero_walker(0);
+}
+
+Point trail_position(int point);
+void set_trail_position(int point, Point position);
+
+Point leader_position();
+Point leader_tile();
+
+// Every point takes the position and direction of the one before it.
+void shift_trail();
+
+// Puts every point on the ground where the leader stands, facing the same way.
+void gather_trail();
+
+// Rebuilds the points between the four walkers.
+void interpolate_trail();
+
+// Whether the party is riding a vehicle with that option.
+bool rides_with(VehicleOption option);
+
+// Whether that NPC instance is the vehicle being ridden.
+bool is_ridden_npc(int instance);
+
+}  // namespace keldrave
