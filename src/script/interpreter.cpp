@@ -15,8 +15,8 @@ namespace {
 // What the statements cannot do by themselves, because it may change the instances or their code.
 enum class Errand { none, pause, command, call };
 
-// How many "next" steps may run before the following pause. The pauses are where the debugger and
-// the close button get their turn, so that between them a single test serves both.
+// How many "next" steps may run before the following pause. The debugger and the close button get
+// their turn in the pauses, so that the inner loop has a single test for the two of them.
 int steps_until_pause() {
     constexpr int steps_undisturbed = 4096;
     return script_debug_flags.checks_steps || script_debug_flags.checks_for_tests
@@ -87,6 +87,7 @@ void finish_unless_pending(ScriptInst& inst) {
 void run_command_node(ScriptInst& inst) {
     run_command(node_at(inst.code, inst.ptr).value(), inst.argn);
     finish_unless_pending(inst);
+    quit_if_close_requested();  // with slow commands the next pause can be seconds away
 }
 
 void run_call_node(ScriptInst& inst) {

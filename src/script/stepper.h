@@ -59,7 +59,9 @@ inline void reserve_for(Stepper& step, StatementNode node) {
     if (count < script_stack.block_end() - step.top) return;
 
     script_stack.top = step.top;
-    if (script_stack.size() > max_stack_values) script_fault("statements nest without end");
+    if (step.inst.depth > std::ssize(step.inst.code) || script_stack.size() > max_stack_values) {
+        script_fault("statements nest without end");
+    }
     int_list_reserve(script_stack, count);
     step.top = script_stack.top;
 }

@@ -1,6 +1,8 @@
 #include "script/debugger/state_text.h"
 
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -18,6 +20,9 @@ namespace keldrave {
 namespace {
 
 constexpr std::string_view default_case_mark = " else";
+
+// It is built from its end, and deep nesting makes it long.
+using Text = std::deque<char>;
 
 // One node on the way from the current one out to the root.
 struct Level {
@@ -100,7 +105,7 @@ bool is_function_like(const NodeHead& node) {
 
 std::string switch_mark(const Level& level) {
     if (level.values.empty()) return level.argn == 0 ? ":" : "";
-    const std::string value = fmt::format("({})", level.values[0]);
+    std::string value = fmt::format("({})", level.values[0]);
     if (!level.has_arguments_left()) return value;
     if (level.is_at_last_argument()) return value + std::string(default_case_mark);
     return value + (level.encloses_do_block ? " case()" : " case:");
@@ -139,15 +144,24 @@ std::string evaluated_values_text(const Level& level, int args) {
     return fmt::format("({})", list);
 }
 
-std::string enclose(const std::string& inner, const Level& level, const std::string& name) {
+void prepend(Text& text, std::string_view start) {
+    text.insert(text.begin(), start.begin(), start.end());
+}
+
+// Puts a node before the text of the nodes inside it.
+void enclose(Text& text, const Level& level, const std::string& name) {
     const std::string mark = flow_mark(level);
     if (mark.ends_with(default_case_mark)) {
         constexpr std::size_t name_of_block = 2;  // "else" stands in for its "do"
-        return name + mark + inner.substr(std::min(name_of_block, inner.size()));
+        text.erase(text.begin(), text.begin() + std::min(name_of_block, text.size()));
+        prepend(text, name + mark);
+    } else if (!mark.empty() || !level.has_arguments_left()) {
+        prepend(text, name + mark + " ");
+    } else if (level.node.argc == 1) {
+        prepend(text, name + ": ");
+    } else {
+        prepend(text, fmt::format("{}:{}/{} ", name, level.argn + 1, level.node.argc));
     }
-    if (!mark.empty() || !level.has_arguments_left()) return name + mark + " " + inner;
-    if (level.node.argc == 1) return name + ": " + inner;
-    return fmt::format("{}:{}/{} {}", name, level.argn + 1, level.node.argc, inner);
 }
 
 // Whether the instance stands before a "next" step, with its node's values still on the stack.
@@ -177,26 +191,26 @@ std::optional<Level> pop_enclosing_node(ScriptCode code, const Level& inner, Sta
 }
 
 // Puts the instance's statements around `text`. False when the walk cannot go on.
-bool walk_instance(ScriptInst& inst, StackWalk& walk, std::string& text) {
+bool walk_instance(ScriptInst& inst, StackWalk& walk, Text& text) {
     const CompiledScript* script = reload_script_if_evicted(inst, CountUse::no);
     if (script == nullptr) return false;
 
     std::optional<Level> level = current_level(inst, walk);
-    if (level && is_about_to_step(inst)) text = evaluated_values_text(*level, script->args);
+    if (level && is_about_to_step(inst)) prepend(text, evaluated_values_text(*level, script->args));
     for (int depth = inst.depth; level; --depth) {
         level->is_root = depth <= 0;
-        text = enclose(text, *level, node_name(*level, inst.id, script->args));
+        enclose(text, *level, node_name(*level, inst.id, script->args));
         if (level->is_root) return true;
         level = pop_enclosing_node(inst.code, *level, walk);
     }
     return false;
 }
 
-std::string walk_instances(int wanted) {
+Text walk_instances(int wanted) {
     const bool wants_all = wanted == nowscript;
     const int lowest = wants_all ? 0 : wanted;
     StackWalk walk{script_stack.values()};
-    std::string text;
+    Text text;
     for (int index = nowscript; index >= lowest; --index) {
         if (!wants_all) text.clear();
         if (!walk_instance(script_insts[index], walk, text)) return text;
@@ -211,10 +225,10 @@ std::string walk_instances(int wanted) {
 
 std::string script_state_text(int instance) {
     if (!any_script_runs()) return "";
-    const std::string text =
+    const Text text =
         walk_instances(in_range(instance, 0, nowscript) ? instance : nowscript);
     if (any_script_runs()) reload_script_if_evicted(running_script(), CountUse::no);
-    return without_leading_blanks(without_trailing_blanks(text));
+    return without_leading_blanks(without_trailing_blanks(std::string(text.begin(), text.end())));
 }
 
 std::string local_var_name(int index, int args) {
