@@ -225,8 +225,7 @@ Text walk_instances(int wanted) {
 
 std::string script_state_text(int instance) {
     if (!any_script_runs()) return "";
-    const Text text =
-        walk_instances(in_range(instance, 0, nowscript) ? instance : nowscript);
+    const Text text = walk_instances(in_range(instance, 0, nowscript) ? instance : nowscript);
     if (any_script_runs()) reload_script_if_evicted(running_script(), CountUse::no);
     return without_leading_blanks(without_trailing_blanks(std::string(text.begin(), text.end())));
 }

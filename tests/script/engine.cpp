@@ -1,0 +1,72 @@
+#include "script/engine.h"
+
+#include "core/files/game_paths.h"
+#include "script/command_table.h"
+#include "script/interpreter.h"
+#include "script/plot_strings.h"
+#include "script/variables.h"
+#include "support/driver.h"
+#include "support/files.h"
+
+namespace keldrave::test {
+
+Engine::Engine() {
+    temp_dir = work_dir = std::filesystem::current_path();
+    game_base = work_dir / "game";
+
+    CommandTable table;
+    table.add(CommandId::show_debug_number,
+              [this](int value) { return notes.emplace_back(value); });
+    table.add(CommandId::wait_ticks, wait_on_command);
+    table.add(CommandId::open_shop, [](int id) { start_trigger(id, "inn"); });
+    table.add(CommandId::run_script_by_id,
+              [](int id) { call_script(id, given_command_args().subspan(1)); });
+    table.add(CommandId::literal_to_string, [](int string, int offset) {
+        plot_strings.at(string).text = script_string_literal(offset).value_or("no table");
+    });
+    install_commands(table);
+}
+
+void Engine::put_script(int id, const Script& script) {
+    std::filesystem::remove(std::to_string(id) + ".ksz");
+    put_file(builder::script_file_name(id, script), builder::assemble(script));
+    if (script.name.empty()) return;
+    names_.push_back({id, script.name});
+    put_file("plotscr.lst", builder::script_name_table(names_));
+}
+
+Texts Engine::errors_of(const std::function<void()>& function) {
+    const std::size_t earlier_lines = log_lines().size();
+    Driver player(function);
+    player.tap_until(Key::enter, [&] { return player.finished(); });
+
+    const std::string prefix = "Scripterr: ";
+    const Texts lines = log_lines();
+    Texts errors;
+    for (const std::string& line : std::span(lines).subspan(earlier_lines)) {
+        if (line.starts_with(prefix)) errors.push_back(line.substr(prefix.size()));
+    }
+    return errors;
+}
+
+Texts Engine::run() {
+    return errors_of(run_interpreter);
+}
+
+Texts Engine::run_alone(const Script& script) {
+    unload_all_scripts();
+    global = {};
+    notes.clear();
+    put_script(1, script);
+    return errors_of([] {
+        if (call_script(1, {})) run_interpreter();
+    });
+}
+
+Texts Engine::resume() {
+    EXPECT_TRUE(any_script_runs() && running_script().awaited_command());
+    running_script().state = ScriptState::returning;
+    return run();
+}
+
+}  // namespace keldrave::test
