@@ -65,10 +65,6 @@ HeroDef load_hero_data(int hero) {
     return DeSerHeroDef(hero_file(), hero);
 }
 
-void save_hero_data(const HeroDef& definition, int hero) {
-    SerHeroDef(hero_file(), definition, hero);
-}
-
 HeroDef DeSerHeroDef(const Path& file, int hero) {
     HeroDef definition;
     if (!in_range(hero, 0, gen[Gen::last_hero])) {

@@ -57,9 +57,8 @@ Path hero_file();
 
 // A hero that the game does not have is logged and comes back empty.
 HeroDef load_hero_data(int hero);
-void save_hero_data(const HeroDef& definition, int hero);
 
-// The same on any file of hero records.
+// On any file of hero records.
 HeroDef DeSerHeroDef(const Path& file, int hero);
 void SerHeroDef(const Path& file, const HeroDef& definition, int hero);
 

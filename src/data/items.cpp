@@ -13,8 +13,10 @@ namespace {
 
 using ItemWords = std::array<int, item_record_words>;
 
-void move_item(RecordFields fields, ItemData& item) {
+ItemData decode_item(ItemWords words) {
     constexpr int max_description_length = 35;
+    RecordFields fields(words, RecordFields::Way::read);
+    ItemData item;
     fields.word_string(0, item.name, max_item_name_length);
     fields.word_string(9, item.description, max_description_length);
     fields.at(46).move(item.value, item.battle_attack, item.weapon_attack, item.equip_slot);
@@ -27,10 +29,7 @@ void move_item(RecordFields fields, ItemData& item) {
     fields.at(74).move(item.tags.have, item.tags.in_inventory);
     fields.at(76).move(item.tags.equipped, item.tags.equipped_by_active_hero);
     fields.at(78).move(item.handle_points);
-}
-
-Path item_file() {
-    return game_lump(".itm");
+    return item;
 }
 
 }  // namespace
@@ -43,19 +42,10 @@ ItemData loaditemdata(int item) {
     ItemWords words{};
     if (!in_range(item, 0, gen[Gen::last_item])) {
         debug_log("loaditemdata:{} out of range", item);
-    } else if (!loadrecord_by_name(words, item_file(), item_record_words, item)) {
+    } else if (!loadrecord_by_name(words, game_lump(".itm"), item_record_words, item)) {
         debug_log("loaditemdata:{} loadrecord failed", item);
     }
-    ItemData data;
-    move_item({words, RecordFields::Way::read}, data);
-    return data;
-}
-
-void save_item_data(ItemData data, int item) {
-    ItemWords words{};
-    read_record(item_file(), item, words);
-    move_item({words, RecordFields::Way::write}, data);
-    write_record(item_file(), item, words);
+    return decode_item(words);
 }
 
 }  // namespace keldrave

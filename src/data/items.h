@@ -53,7 +53,4 @@ struct ItemData {
 // An item that the game does not have is logged and comes back empty.
 ItemData loaditemdata(int item);
 
-// Words that ItemData does not name keep their stored values.
-void save_item_data(ItemData data, int item);
-
 }  // namespace keldrave

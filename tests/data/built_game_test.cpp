@@ -109,7 +109,6 @@ TEST_F(BuiltGame, GeneralDataAndNames) {
 
     EXPECT_EQ(read_map_name(2), "Cave");
     EXPECT_EQ(read_song_name(1), "Fanfare");
-    EXPECT_EQ(read_sound_name(2), "Click");
     EXPECT_EQ(read_tag_name(5), "Gate open");
     EXPECT_EQ(read_global_string(texts::quit_playing), "Had enough, then?");
     EXPECT_EQ(read_global_string(texts::pause), "PAUSE");

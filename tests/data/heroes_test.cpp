@@ -52,7 +52,7 @@ TEST(Heroes, EveryFieldComesFromItsWord) {
     EXPECT_EQ(hero.max_name_length, 296);
     EXPECT_THAT(hero.hand_points, ElementsAre(Point{297, 298}, Point{299, 300}));
 
-    save_hero_data(hero, 0);
+    SerHeroDef("game/g.dt0", hero, 0);
     EXPECT_EQ(file_bytes("game/g.dt0").substr(0, 636), numbered_hero().bytes);
 }
 

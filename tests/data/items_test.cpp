@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-TEST(Items, EveryFieldComesFromItsWordAndSavingKeepsTheRest) {
+TEST(Items, EveryFieldComesFromItsWord) {
     open_empty_game();
     gen[Gen::last_item] = 1;
     LumpWords record = LumpWords::zeros(100).put_counting(0, 100, 0);
@@ -19,7 +19,7 @@ TEST(Items, EveryFieldComesFromItsWordAndSavingKeepsTheRest) {
     record.put(66, {2, 0, 0, -32768, -1});
     put_file("game/g.itm", LumpWords::zeros(100).bytes + record.bytes);
 
-    ItemData item = loaditemdata(1);
+    const ItemData item = loaditemdata(1);
     EXPECT_EQ(item.name, "Rod");
     EXPECT_EQ(item.description, std::string(35, 'x'));
     EXPECT_THAT(
@@ -33,10 +33,6 @@ TEST(Items, EveryFieldComesFromItsWordAndSavingKeepsTheRest) {
     for (int hero = -1; hero <= 64; ++hero) {
         EXPECT_EQ(item.can_be_equipped_by(hero), hero == 1 || hero == 63) << hero;
     }
-
-    item.value = -5;
-    save_item_data(item, 1);
-    EXPECT_EQ(file_bytes("game/g.itm").substr(200), record.put(46, {-5}).bytes);
     EXPECT_THAT(log_lines(), ElementsAre());
 }
 

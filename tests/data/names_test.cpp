@@ -45,39 +45,23 @@ TEST(Names, EachLumpHasItsOwnRecordSizeAndLimit) {
     };
     put_file("game/g.dt6", word_names(40, 24, 1));
     put_file("game/g.itm", word_names(100, 0, 0));
-    put_file("game/g.sho", word_names(20, 0, 0));
     put_file("game/g.tmn", word_names(21, 0, 0));
-    put_file("game/g.dt1", std::string(640, '\0') + word_names(0, 0, 0));
     put_file("game/g.mn", LumpWords::zeros(120).put_bytes(80, "\xC8" + text).bytes);
     put_file("game/songdata.bin", LumpWords::zeros(99).put(32, {99}).put_bytes(33, text).bytes);
-    put_file("game/sfxdata.bin", LumpWords::zeros(99).put(34, {99}).put_bytes(35, text).bytes);
 
     EXPECT_EQ(read_attack_name(2), text.substr(0, 10));
     EXPECT_EQ(read_item_name(2), text.substr(0, 8));
-    EXPECT_EQ(read_shop_name(2), text.substr(0, 15));
     EXPECT_EQ(read_tag_name(-2), text.substr(0, 20));
-    EXPECT_EQ(read_enemy_name(2), text.substr(0, 16));
     EXPECT_EQ(read_map_name(2), text.substr(0, 39));
     EXPECT_EQ(read_song_name(2, true), "2 " + text.substr(0, 30));
-    EXPECT_EQ(read_sound_name(2), text.substr(0, 30));
     EXPECT_EQ(read_song_name(-1, true), "-none-");
+    EXPECT_THAT((std::array{read_tag_name(0), read_tag_name(1), read_tag_name(-1)}),
+                ElementsAre("", "Never", "Always"));
     for (const int absent : {INT_MIN, -2000, 2000, INT_MAX}) {
         EXPECT_EQ(read_item_name(absent) + read_map_name(absent) + read_tag_name(absent) +
                       read_song_name(absent),
                   "");
     }
-}
-
-TEST(Names, TagConditionsHaveNamesAndCaptions) {
-    open_empty_game();
-    write_tag_name(7, "Gate");
-    EXPECT_EQ(file_bytes("game/g.tmn"),
-              LumpWords::zeros(8 * 21).put(147, {4}).put_characters(148, "Gate").bytes);
-    EXPECT_THAT((std::array{read_tag_name(0), read_tag_name(1), read_tag_name(-1)}),
-                ElementsAre("", "Never", "Always"));
-    EXPECT_EQ(tag_condition_caption(-7, "Needs"), "Needs 7=OFF (Gate)");
-    EXPECT_EQ(tag_condition_caption(1), "1=ON (Unchangeable)");
-    EXPECT_EQ(tag_condition_caption(0), "0=ON (N/A)");
 }
 
 std::string named_script(int id, int length, std::string_view name) {

@@ -37,6 +37,10 @@ void store_next_byte(std::span<int> array, std::int64_t index, std::uint8_t byte
 
 }  // namespace
 
+void fill_int_array(std::span<int> array, int last, int value) {
+    for (int i = 0; i <= last && is_index(i, array); ++i) array[i] = value;
+}
+
 void bytes_to_words(std::span<const std::uint8_t> bytes, std::span<int> words) {
     for (std::int64_t i = 0; i < std::ssize(bytes); ++i) store_next_byte(words, i, bytes[i]);
 }

@@ -13,6 +13,9 @@ namespace keldrave {
 
 inline constexpr int bytes_per_word = 2;
 
+// Sets elements 0..last, as far as the array has them.
+void fill_int_array(std::span<int> array, int last, int value);
+
 // Fills as many elements as there are bytes for, sign-extended; an odd last byte gives 0..255.
 void bytes_to_words(std::span<const std::uint8_t> bytes, std::span<int> words);
 

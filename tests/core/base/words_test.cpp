@@ -46,6 +46,13 @@ TEST(WordArrays, TextGoesInAndOutAtAnyOffset) {
     EXPECT_EQ(array_to_string(array, 0, -5), "");
 }
 
+TEST(WordArrays, FillingIncludesTheLastElementAndStopsAtTheEnd) {
+    std::array<int, 3> array{};
+    fill_int_array(array, 99, 1);
+    fill_int_array(array, 1, 2);
+    EXPECT_THAT(array, ElementsAre(2, 2, 1));
+}
+
 TEST(WordArrays, AWrittenByteLeavesItsNeighbour) {
     std::array<int, 2> array = {-1, 0x1234};
     write_array_byte(array, 0, 5);
