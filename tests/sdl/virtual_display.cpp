@@ -76,6 +76,8 @@ void start_virtual_display() {
     setenv("DISPLAY", name.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    // Otherwise SDL has the bus library launch a bus for this display, which leaks when it fails.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     XInitThreads();
     display = XOpenDisplay(name.c_str());
     if (display == nullptr) throw std::runtime_error("cannot reach Xvfb");
