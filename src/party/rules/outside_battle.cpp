@@ -1,5 +1,7 @@
 #include "party/rules/outside_battle.h"
 
+#include <cstdint>
+
 #include "core/base/numbers.h"
 #include "core/base/random.h"
 #include "data/attacks.h"
@@ -101,8 +103,9 @@ void change_stat(const AttackData& attack, std::optional<PartySlot> caster, Part
     }
 
     const int stat = stat_hit_by(attack);
-    const int damage = percentage_damage(attack, stats.current[stat], stats.maximum[stat])
-                           .value_or(damage_from_stats(attack, source, spread));
+    const int usual_damage = damage_from_stats(attack, source, spread);
+    const int damage =
+        percentage_damage(attack, stats.current[stat], stats.maximum[stat]).value_or(usual_damage);
     stats.current[stat] = saturating_sub(stats.current[stat], clamp(damage, INT16_MIN, INT16_MAX));
 
     keep_within_bounds(stats, stat, attack);
