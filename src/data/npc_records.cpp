@@ -1,5 +1,6 @@
 #include "data/npc_records.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/base/debug_log.h"
@@ -31,14 +32,6 @@ NpcWords words_of(NPCDef npc) {
 
 bool is_field(int field) {
     return in_range(field, 0, npc_field_count - 1);
-}
-
-int checked_id(int id) {
-    return in_range(id, -npc_def_count, npc_def_count) ? id : 0;
-}
-
-int checked_walk_frame(int frame) {
-    return floor_mod(frame, walk_frame_count);
 }
 
 BinaryFile open_past_header(const Path& file) {
@@ -99,10 +92,17 @@ NPCInsts load_npc_locations(const Path& file) {
     NPCInsts npcs;
     for (NPCInst& npc : npcs) npc.x = read_word(lump) * tile_size;
     for (NPCInst& npc : npcs) npc.y = (read_word(lump) - 1) * tile_size;  // stored as row + 1
-    for (NPCInst& npc : npcs) npc.id = checked_id(read_word(lump));
+    for (NPCInst& npc : npcs) npc.id = read_word(lump);
     for (NPCInst& npc : npcs) npc.direction = to_direction(read_word(lump));
-    for (NPCInst& npc : npcs) npc.walk_frame = checked_walk_frame(read_word(lump));
+    for (NPCInst& npc : npcs) npc.walk_frame = read_word(lump);
+    std::ranges::for_each(npcs, make_npc_valid);
     return npcs;
+}
+
+void make_npc_valid(NPCInst& npc) {
+    if (!in_range(npc.id, -npc_def_count, npc_def_count)) npc.id = 0;
+    npc.direction = to_direction(to_int(npc.direction));
+    npc.walk_frame = floor_mod(npc.walk_frame, walk_frame_count);
 }
 
 void clear_npc_definitions(NPCDefs& npcs) {
@@ -128,11 +128,12 @@ void DeSerNPCLocations(std::span<NPCInst> npcs, std::span<const int> buffer, Poi
     std::size_t next = 0;
     for (NPCInst& npc : npcs) npc.x = wrapping_add(buffer[next++], offset.x);
     for (NPCInst& npc : npcs) npc.y = wrapping_add(buffer[next++], offset.y);
-    for (NPCInst& npc : npcs) npc.id = checked_id(buffer[next++]);
+    for (NPCInst& npc : npcs) npc.id = buffer[next++];
     for (NPCInst& npc : npcs) npc.direction = to_direction(buffer[next++]);
-    for (NPCInst& npc : npcs) npc.walk_frame = checked_walk_frame(buffer[next++]);
+    for (NPCInst& npc : npcs) npc.walk_frame = buffer[next++];
     for (NPCInst& npc : npcs) npc.xgo = buffer[next++];
     for (NPCInst& npc : npcs) npc.ygo = buffer[next++];
+    std::ranges::for_each(npcs, make_npc_valid);
 }
 
 }  // namespace keldrave

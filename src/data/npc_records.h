@@ -110,6 +110,9 @@ NPCDefs load_npc_definitions(const Path& file);
 // names no definition becomes 0.
 NPCInsts load_npc_locations(const Path& file);
 
+// The same checks for an instance from anywhere else.
+void make_npc_valid(NPCInst& npc);
+
 void clear_npc_definitions(NPCDefs& npcs);
 
 // Keeps the extras.

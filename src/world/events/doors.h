@@ -1,14 +1,9 @@
 // Doors, and the links that say where they lead.
 #pragma once
 
-#include <optional>
-
 namespace keldrave {
 
-// A door that was asked for, wherever the leader stands. It waits until a map has such a door.
-extern std::optional<int> door_to_use;
-
-// Takes the first door that is under the leader or was asked for.
+// Takes the first door that is under the leader or is the `door_to_use`.
 void check_doors();
 
 // Goes through the first of the door's links whose conditions hold, if any does.

@@ -10,6 +10,9 @@ constexpr int npc_locations = 2;
 constexpr int npc_definitions = 4;
 constexpr int tiles = 8;
 constexpr int passability = 16;
+
+constexpr int npcs = npc_locations + npc_definitions;
+constexpr int layers = tiles + passability;
 }  // namespace map_part
 
 // Reads `gmap` and applies it.

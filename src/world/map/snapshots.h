@@ -22,6 +22,13 @@ enum class Fallback { keep, map_lumps };
 // A header is applied, and new definitions get their pictures.
 void load_map_state(int n, int parts, SnapshotKind kind, Fallback fallback);
 
+// The parts one by one, with nothing else brought up to date but what the header names.
+void LoadMapGeneral(int n, SnapshotKind kind, Fallback fallback);
+void LoadMapNpcLocations(int n, SnapshotKind kind, Fallback fallback);
+void LoadMapNpcDefs(int n, SnapshotKind kind, Fallback fallback);
+void LoadMapTiles(int n, SnapshotKind kind, Fallback fallback);
+void LoadMapPassability(int n, SnapshotKind kind, Fallback fallback);
+
 void delete_map_state(int map, int parts);
 
 // Deletes the snapshots of both kinds.

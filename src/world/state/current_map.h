@@ -47,6 +47,8 @@ Point map_extent();
 Point tile_of(Point position);
 Point position_of(Point tile);
 
+bool is_on_map(Point tile);
+
 int pass_byte_at(Point tile);
 
 }  // namespace keldrave

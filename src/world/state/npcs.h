@@ -28,6 +28,11 @@ inline const NPCDef& definition_of(const NPCInst& npc) {
     return npc_defs[definition_number(npc)];
 }
 
+// The party passes through an NPC that is activated by stepping on it.
+inline bool blocks_party(const NPCDef& definition) {
+    return definition.activation < NpcActivation::step_on;
+}
+
 inline Walker npc_walker(NPCInst& npc) {
     return {npc.x, npc.y, npc.xgo, npc.ygo};
 }

@@ -12,7 +12,10 @@ extern std::optional<int> battle_request;   // A formation.
 extern bool reload_map_request;             // Enters `current_map` anew.
 extern std::optional<int> usenpc_request;   // Must be an index into `npc_insts`.
 
-// All five, and `load_request`.
+// A door to take wherever the leader stands. It waits until a map has such a door.
+extern std::optional<int> door_to_use;
+
+// All of these, and `load_request`.
 void clear_requests();
 
 }  // namespace keldrave

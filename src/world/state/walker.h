@@ -44,8 +44,8 @@ struct Walker {
     // Sets the distance along that axis only. It does not turn the walker.
     void start_walk(Direction direction, int tiles = 1) const;
 
-    // One tick's progress, never past the end of a tile.
-    void advance(int speed) const;
+    // One tick's progress, never past the end of a tile. Returns whether it moved at all.
+    bool advance(int speed) const;
 };
 
 // To the next of the four.
