@@ -26,6 +26,8 @@ class RealMixer : public testing::Test {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "heard.raw", 1);
         setenv("SDL_DISKAUDIODELAY", "20", 1);
+        // ThreadSanitizer cannot follow the OpenMP threads that would load the sound font.
+        setenv("OMP_NUM_THREADS", "1", 1);
         temp_dir = "temp";
         work_dir = "game";
     }

@@ -85,7 +85,11 @@ void FreeChunk::operator()(MixerChunk* chunk) const {
 }
 
 Chunk mixer_load_chunk(const Path& file) {
-    Mix_Chunk* samples = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (stream == nullptr) return nullptr;
+    // Left to close the stream itself, the mixer forgets to when it doesn't know the format.
+    Mix_Chunk* samples = Mix_LoadWAV_RW(stream, SDL_FALSE);
+    SDL_RWclose(stream);
     return Chunk(samples == nullptr ? nullptr : new MixerChunk{samples});
 }
 
