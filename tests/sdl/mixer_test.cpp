@@ -16,6 +16,11 @@
 #include "core/files/game_paths.h"
 #include "support/files.h"
 
+// The synthesizer loads its sound font on OpenMP threads, whose locks ThreadSanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libgomp.so";
+}
+
 namespace keldrave::test {
 namespace {
 
@@ -26,8 +31,6 @@ class RealMixer : public testing::Test {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "heard.raw", 1);
         setenv("SDL_DISKAUDIODELAY", "20", 1);
-        // ThreadSanitizer cannot follow the OpenMP threads that would load the sound font.
-        setenv("OMP_NUM_THREADS", "1", 1);
         temp_dir = "temp";
         work_dir = "game";
     }
@@ -59,7 +62,8 @@ std::string beep() {
 
 TEST_F(RealMixer, ABamSongIsHeardEvenAfterSongsThatTakeNoTime) {
     put_file("game/song0.bam", "CBMF");
-    put_file("game/song2.mid", "MThd" + bytes({0, 0, 0, 6, 0, 0, 0, 1, 0, 37}) + "MTrk" + bytes({0, 0, 0, 99, 0}));
+    put_file("game/song2.mid",
+             "MThd" + bytes({0, 0, 0, 6, 0, 0, 0, 1, 0, 37}) + "MTrk" + bytes({0, 0, 0, 99, 0}));
     put_file("game/SONG1.BAM", "CBMF" + bytes({0x10, 60, 0x11, 64, 0x8F, 0x20, 0x21}));
     const OpenAudio audio;
     for (const int song : {0, 2}) {

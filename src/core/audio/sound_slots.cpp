@@ -32,6 +32,11 @@ void audio_channel_finished(int channel) {
     if (is_index(channel, slots)) slots[channel].playing = false;
 }
 
+// The mixer would render it whole, and a few bytes of MIDI can last for weeks.
+bool is_midi(const Path& file) {
+    return BinaryFile(file).read_text(4) == "MThd";
+}
+
 bool is_used(int slot) {
     return is_index(slot, slots) && slots[slot].chunk;
 }
@@ -79,6 +84,7 @@ std::optional<int> LoadSound(const Path& file, int n) {
         debug_log("Sound effect file too large (>500k): {}", file.string());
         return std::nullopt;
     }
+    if (is_midi(file)) return std::nullopt;
     Chunk chunk = mixer_load_chunk(resolve_case(file));
     if (!chunk) return std::nullopt;
     const std::optional<int> slot = audio_pick_sound_slot();

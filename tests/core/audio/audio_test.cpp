@@ -186,7 +186,8 @@ TEST_F(Audio, LargeBrokenAndMissingEffectsAreNotPlayed) {
     put_file("game/sfx20.mp3", std::string(512000, 'x'));
     put_file("game/sfx21.wav", std::string(512001, 'x'));
     put_file("game/sfx22.wav", "");
-    for (const int n : {20, 21, 22, 23, -1}) play_sound(n);
+    put_file("game/sfx23.wav", "MThd");
+    for (const int n : {20, 21, 22, 23, 24, -1}) play_sound(n);
     EXPECT_THAT(sounds_started(), ElementsAre(20));
     EXPECT_THAT(log_lines(), ElementsAre("Sound effect file too large (>500k): game/sfx21.wav"));
 }
