@@ -1,0 +1,44 @@
+#include "party/screens/screen_drawing.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "party/roster.h"
+#include "party/walking_pictures.h"
+
+namespace keldrave {
+
+void print_with_ink(std::string_view text, int x, int y, Ink ink) {
+    set_text_color(ink.text, ink.background);
+    print_text(text, x, y);
+}
+
+void print_right_aligned(std::string_view text, int right, int y, int color) {
+    print_text_outlined(text, right - text_width(text), y, color);
+}
+
+void print_caption(std::string_view text, int center_x, int y) {
+    print_text_centered(text, center_x, y, ui_colors[UiColor::text]);
+}
+
+std::string points_text(PartySlot slot, Stat stat) {
+    const StatBlock& stats = party_stats[slot];
+    return fmt::format("{}/{}", std::abs(std::int64_t{stats.current[stat]}),
+                       std::abs(std::int64_t{stats.maximum[stat]}));
+}
+
+std::string money_text(int amount, const BasicNames& names) {
+    return fmt::format("{} {}", amount, names.money());
+}
+
+void draw_active_hero(PartySlot slot, int step, int x, int y) {
+    int walker = 0;
+    for (PartySlot ahead = 0; ahead < slot; ++ahead) {
+        if (holds_hero(ahead)) ++walker;
+    }
+    draw_walking_picture(walker, walking_frame(Direction::down, step), x, y);
+}
+
+}  // namespace keldrave
