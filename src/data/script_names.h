@@ -25,4 +25,7 @@ std::optional<TriggerRecord> read_trigger_record(int trigger, int table);
 // is no such script.
 std::string get_script_name(int id, int trigger_table = 0);
 
+// For when a game is closed: the names above are remembered.
+void clear_script_name_cache();
+
 }  // namespace keldrave

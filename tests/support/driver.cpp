@@ -136,10 +136,12 @@ struct Driver::State {
     LockStep coroutine;
 };
 
-Driver::Driver(std::function<void()> function)
+Driver::Driver(std::function<void()> function, Preparation preparation)
     : state_(std::make_unique<State>(std::move(function))) {
-    if (!video_and_input_open()) state_->video_and_input.emplace();
-    prepare_for_text();
+    if (preparation == Preparation::video_and_text) {
+        if (!video_and_input_open()) state_->video_and_input.emplace();
+        prepare_for_text();
+    }
     wait_frames(1);
 }
 

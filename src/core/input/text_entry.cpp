@@ -22,14 +22,17 @@ void fill_row(Key first, std::string_view plain, std::string_view shifted) {
     }
 }
 
-char typed_character() {
-    if (key_pressed(Key::space)) return ' ';
-    const bool shift = key_down(Key::left_shift) || key_down(Key::right_shift);
+std::optional<char> character_pressed(bool shift) {
     for (int scancode = 0; scancode < std::ssize(key_chars); ++scancode) {
         const char character = shift ? key_chars[scancode].shifted : key_chars[scancode].plain;
         if (character != 0 && key_pressed(Key{scancode})) return character;
     }
-    return 0;
+    return std::nullopt;
+}
+
+std::optional<char> typed_character() {
+    if (key_pressed(Key::space)) return ' ';
+    return character_pressed(key_down(Key::left_shift) || key_down(Key::right_shift));
 }
 
 }  // namespace
@@ -41,11 +44,15 @@ void build_key_char_map() {
     fill_row(Key::backslash, "\\zxcvbnm,./", "|ZXCVBNM<>?");
 }
 
+std::optional<char> plain_character_pressed() {
+    return character_pressed(false);
+}
+
 bool edit_text_by_keys(std::string& text, int max_len) {
     const std::string before = text;
     if (key_pressed(Key::backspace) && !text.empty()) text.pop_back();
     if (std::ssize(text) < max_len) {
-        if (const char character = typed_character(); character != 0) text += character;
+        if (const auto character = typed_character()) text += *character;
     }
     return text != before;
 }

@@ -15,9 +15,10 @@ namespace {
 // Marks the entries of each spell list that the last change of level filled.
 using LearnedEntries = std::array<std::bitset<spells_per_list>, spell_list_count>;
 
+std::array<LearnedEntries, active_party_size + 1> learned_rows;
+
 LearnedEntries& learned_entries(PartySlot slot) {
-    static std::array<LearnedEntries, active_party_size + 1> rows;
-    return rows[smaller(slot, first_reserve_slot)];
+    return learned_rows[smaller(slot, first_reserve_slot)];
 }
 
 void spend_exp_on_levels(Experience& exp, int& level) {
@@ -132,6 +133,10 @@ std::vector<int> learned_spells(PartySlot slot) {
         }
     }
     return attacks;
+}
+
+void clear_learned_spells() {
+    learned_rows = {};
 }
 
 void start_level(PartySlot slot, int level) {

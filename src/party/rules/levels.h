@@ -32,6 +32,7 @@ Refilled apply_level_gain(PartySlot slot, ForgetSpells forget = ForgetSpells::no
 // The attacks (their own numbers) that the last apply_level_gain taught, in the order of the hero's
 // lists. The whole reserve shares one record of this.
 std::vector<int> learned_spells(PartySlot slot);
+void clear_learned_spells();
 
 // Puts the hero at the very beginning of a level. Stats and spells are left as they are.
 void start_level(PartySlot slot, int level);

@@ -170,6 +170,12 @@ void take_keys() {
 
 }  // namespace
 
+void reset_debugger() {
+    script_debug_flags = {};
+    stepping = {};
+    display = {};
+}
+
 void cycle_debug_level() {
     const int level = wrap_step(to_int(script_debug_flags.level), 0, to_int(DebugLevel::full), 1);
     script_debug_flags = {.level = static_cast<DebugLevel>(level)};

@@ -15,6 +15,9 @@ struct ScriptDebugFlags {
 
 extern ScriptDebugFlags script_debug_flags;
 
+// Switches it off and forgets its view and its step mode.
+void reset_debugger();
+
 // Off, list, full, and off again.
 void cycle_debug_level();
 

@@ -6,6 +6,9 @@ namespace keldrave {
 // Leaves the hero bits, the plot timers, the last 16 tags and the map's tiles as they are.
 void reset_game_state();
 
+// Fades the music out and stops it, then fades the screen to black.
+void fade_out_of_play();
+
 // With the starting money and no items. No hero joins.
 void place_party_at_start();
 

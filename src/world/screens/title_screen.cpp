@@ -1,0 +1,63 @@
+#include "world/screens/title_screen.h"
+
+#include "core/audio/music.h"
+#include "core/files/game_paths.h"
+#include "core/input/controls.h"
+#include "core/input/joystick.h"
+#include "core/input/keyboard.h"
+#include "core/ui/screen_loop.h"
+#include "core/video/page_file.h"
+#include "core/video/palette.h"
+#include "data/general_data.h"
+#include "world/map/map_loading.h"
+
+namespace keldrave {
+namespace {
+
+constexpr int frames_before_fade = 2;
+
+bool any_key_pressed() {
+    return first_pressed_key(to_int(Key::digit_1), to_int(Key::f12)) != Key::none;
+}
+
+// Pressing a button here is how the player says that the joystick is to be used.
+bool take_up_joystick() {
+    auto& button_down = joy_calibration.last_read.button_down;
+    for (int id = 0; id < joystick_count; ++id) {
+        if (read_joystick(id) && (button_down[0] || button_down[1])) {
+            load_joystick_config();
+            button_down = {};
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void play_title_song() {
+    if (gen[Gen::title_song] > 0) change_song(gen[Gen::title_song] - 1);
+    fade_music_volume(music_volume);
+}
+
+bool title_screen() {
+    loadpage(game_lump(".mxs"), gen[Gen::title_backdrop], backdrop_page);
+    play_title_song();
+    poll_keys();
+
+    const auto update = [] {
+        const bool leaves = control_pressed(Control::cancel) || control_pressed(Control::use) ||
+                            any_key_pressed() || take_up_joystick();
+        return leaves ? ScreenStep::leave : ScreenStep::stay;
+    };
+    auto fade_in_once = [frames_left = frames_before_fade]() mutable {
+        if (frames_left == 0 || --frames_left > 0) return;
+        fade_music_volume(music_volume);
+        fade_screen_in();
+    };
+    run_screen(update, [](Blink) {},
+               {.background = &video_pages[backdrop_page], .after_show = fade_in_once});
+    return !control_pressed(Control::cancel);
+}
+
+}  // namespace keldrave

@@ -1,0 +1,126 @@
+#include "world/startup/game_opening.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/backend/system.h"
+#include "core/base/bstack.h"
+#include "core/base/debug_log.h"
+#include "core/base/numbers.h"
+#include "core/base/text.h"
+#include "core/files/files.h"
+#include "core/files/game_paths.h"
+#include "core/files/lump_archive.h"
+#include "core/input/keyboard.h"
+#include "core/input/video_and_input.h"
+#include "core/ui/load_bsave.h"
+#include "core/video/boxes.h"
+#include "core/video/palette.h"
+#include "core/video/present.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
+#include "data/formations.h"
+#include "data/game_description.h"
+#include "data/general_data.h"
+#include "data/upgrade/upgrade.h"
+#include "world/map/encounters.h"
+#include "world/startup/game_choice.h"
+
+namespace keldrave {
+namespace {
+
+constexpr std::size_t longest_prefix = 8;
+constexpr int oldest_supported_format = 5;
+constexpr int notice_page = 0;
+
+void show_loading() {
+    // Over the browser's picture it needs a box to cover the path.
+    if (!game_named) draw_framed_box_style(4, 3, 312, 14, 0, visible_page);
+    print_text_centered("Loading...", 160, 6, ui_colors[UiColor::text], visible_page);
+    show_page(visible_page);
+}
+
+void log_game_start() {
+    const LocalTime now = local_time();
+    debug_log("Playing game {} ({}) {:02}-{:02}-{:04} {:02}:{:02}:{:02}", name_part(game_file),
+              read_game_title(" "), now.month, now.day, now.year, now.hour, now.minute, now.second);
+}
+
+// Any other would let a game read and write outside its folder.
+bool is_safe_prefix(std::string_view prefix) {
+    return prefix.find_first_of("/\\") == std::string_view::npos &&
+           prefix.find("..") == std::string_view::npos;
+}
+
+std::string lump_prefix() {
+    const std::vector<std::string> lines = read_lines(work_file(archinym_lump));
+    if (!lines.empty() && lines.front().size() <= longest_prefix) {
+        if (is_safe_prefix(lines.front())) return lines.front();
+        debug_log("read_archinym: unsafe lump prefix {}", lines.front());
+    }
+    return game_file.stem().string();
+}
+
+void unpack_scripts() {
+    const Path scripts = game_lump(".ksp");
+    if (file_exists(scripts)) extract_lumps(scripts, temp_dir);
+}
+
+void draw_notice(std::string_view heading, UiColor heading_color,
+                 std::initializer_list<std::string_view> lines) {
+    constexpr int box_style = 3;
+    centerbox(160, 100, 240, 100, box_style, notice_page);
+    print_text_outlined(heading, 52, 70, ui_colors[heading_color], notice_page);
+    set_text_color(ui_colors[UiColor::menu_item]);
+    int y = 82;
+    for (const std::string_view line : lines) {
+        print_text(line, 52, y, notice_page);
+        y += glyph_size;
+    }
+}
+
+}  // namespace
+
+void open_chosen_game() {
+    show_loading();
+    if (!folder_mode) extract_lumps(game_file, work_dir);
+    log_game_start();
+    read_archinym();
+    load_bsave(game_lump(".fnt"), font_data, "font missing from " + game_base.string());
+    loadgen();
+    rpgfix();
+    copy_battle_data_to_temp();
+    unpack_scripts();
+    fade_screen_out();
+    check_game_version(gen[Gen::data_format]);
+    formation_set_rates = load_formation_set_rates();
+    create_bstack();
+}
+
+void read_archinym() {
+    game_base = work_dir / lower_case(lump_prefix());
+    set_window_title(read_game_title(game_file.string()));
+}
+
+void check_game_version(int version) {
+    if (in_range(version, oldest_supported_format, current_data_format)) return;
+    clear_page(0);
+    clear_page(1);
+    show_page(notice_page);
+    if (version < oldest_supported_format) {
+        draw_notice("Obsolete RPG File", UiColor::selected,
+                    {"this game was created with", "an obsolete version of the",
+                     "KELDRAVE. It may not run", "as intended."});
+    } else {
+        draw_notice("Unsupported RPG File", UiColor::text,
+                    {"this game has features", "that are not supported in", "this version of the",
+                     "KELDRAVE. Download the", "latest version at", "the source; see README.md"});
+    }
+    fade_screen_in();
+    show_page(notice_page);
+    wait_for_key();
+    fade_screen_out();
+}
+
+}  // namespace keldrave
