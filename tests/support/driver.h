@@ -34,7 +34,8 @@ public:
 
     // Runs the function up to the end of its first tick. An exception that leaves it, other than
     // ProgramExit, is thrown again from the call that was running it.
-    explicit Driver(std::function<void()> function, Preparation preparation = Preparation::video_and_text);
+    explicit Driver(std::function<void()> function,
+                    Preparation preparation = Preparation::video_and_text);
 
     // Unwinds the function if it is still running.
     ~Driver();

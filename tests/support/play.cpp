@@ -289,7 +289,9 @@ void Play::close_boxes() {
 
 void Play::choose(std::string_view text, Key key) {
     SCOPED_TRACE("choosing \"" + std::string(text) + '"');
-    if (tap_until(key, [&] { return is_selected(text); }, 20)) use();
+    if (tap_until(
+            key, [&] { return is_selected(text); }, 20))
+        use();
 }
 
 }  // namespace keldrave::test

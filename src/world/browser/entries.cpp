@@ -34,8 +34,8 @@ std::string root_caption(const Path& root, bool with_label) {
 
 void add_drives(Listing& listing) {
     for (const Path& drive : list_drives()) {
-        const bool with_label = listing.query.show_drive_labels ||
-                                drive == Path(listing.query.folder).root_path();
+        const bool with_label =
+            listing.query.show_drive_labels || drive == Path(listing.query.folder).root_path();
         listing.add({BrowseKind::drive, drive.string(), root_caption(drive, with_label)});
         listing.on_progress();
     }

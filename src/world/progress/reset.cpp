@@ -4,9 +4,8 @@
 
 #include "core/audio/music.h"
 #include "core/input/mouse.h"
-#include "core/video/palette.h"
-#include "world/state/requests.h"
 #include "core/video/map_drawing.h"
+#include "core/video/palette.h"
 #include "core/video/palette16.h"
 #include "core/video/sprite_cache.h"
 #include "data/general_data.h"
@@ -37,6 +36,7 @@
 #include "world/state/npcs.h"
 #include "world/state/open_box.h"
 #include "world/state/play_state.h"
+#include "world/state/requests.h"
 #include "world/state/trail.h"
 
 namespace keldrave {
@@ -123,7 +123,7 @@ void forget_map() {
 void forget_main_loop() {
     tick_phase = 0;
     arrival = {};
-    door_to_use.reset();
+    clear_requests();
     battle_result = 0;
     box_id = 0;
     box_npc_facing.reset();
