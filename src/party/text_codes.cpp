@@ -52,8 +52,9 @@ std::optional<std::string> expansion_of(std::string_view code) {
 }  // namespace
 
 std::string expand_text_codes(std::string_view text, int max_len) {
+    const int limit = max_len > 0 ? max_len : max_plot_string_length;
     std::string expanded;
-    while (true) {
+    while (std::ssize(expanded) < limit) {
         const std::size_t opening = text.find(code_opening);
         if (opening == std::string_view::npos) break;
         const std::size_t closing = text.find(code_closing, opening + shortest_code_body);
@@ -69,7 +70,7 @@ std::string expand_text_codes(std::string_view text, int max_len) {
     }
     expanded.append(text);
 
-    if (max_len > 0 && std::ssize(expanded) > max_len) expanded.resize(max_len);
+    if (std::ssize(expanded) > limit) expanded.resize(limit);
     return expanded;
 }
 

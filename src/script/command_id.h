@@ -3,7 +3,7 @@
 
 namespace keldrave {
 
-// 14, 36, 149 and 156 are not assigned. An "alias" is a second number for the same command.
+// An "alias" is a second number for the same command.
 enum class CommandId {
     clean_noop = 0,
     wait_ticks = 1,
@@ -19,6 +19,7 @@ enum class CommandId {
     show_text_box = 11,
     test_tag = 12,
     set_tag = 13,
+    unassigned_14 = 14,
     use_door = 15,
     fight_formation = 16,
     give_items = 17,
@@ -40,6 +41,7 @@ enum class CommandId {
     hide_backdrop = 33,
     dismount_vehicle = 34,
     use_npc = 35,
+    unassigned_36 = 36,
     open_shop = 37,
     camera_follows_hero = 38,
     camera_follows_npc = 39,
@@ -152,12 +154,14 @@ enum class CommandId {
     rename_hero_by_slot = 146,
     read_general_word = 147,
     write_general_word = 148,
+    unassigned_149 = 149,
     status_screen = 150,
     minimap_screen = 151,
     spells_screen = 152,
     item_screen = 153,
     equip_screen = 154,
     save_screen = 155,
+    unassigned_156 = 156,
     order_screen = 157,
     team_screen = 158,
     start_mouse = 159,

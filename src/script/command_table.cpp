@@ -1,7 +1,5 @@
 #include "script/command_table.h"
 
-#include <utility>
-
 #include "core/base/numbers.h"
 #include "data/buffer_strings.h"
 #include "script/cache.h"
@@ -14,21 +12,19 @@ int script_result = 0;
 
 namespace {
 
-CommandTable commands;
+CommandTable installed_commands;
 int given_arg_count = 0;
 
 }  // namespace
 
-void install_commands(CommandTable table) {
-    commands = std::move(table);
+void install_commands(const CommandTable& table) {
+    installed_commands = table;
 }
 
 void run_command(int id, int argc) {
     given_arg_count = clamp(argc, 0, max_command_args);
     script_result = 0;
-    if (is_index(id, commands.entries) && commands.entries[id]) {
-        script_result = commands.entries[id]();
-    }
+    if (const CommandBody body = entry_or(installed_commands, id)) script_result = body();
 }
 
 std::span<const int> given_command_args() {

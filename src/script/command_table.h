@@ -1,14 +1,13 @@
 // How scripts call the built-in commands. The interpreter runs whatever table it has been handed.
 //
-// A command is an ordinary function or lambda with an int (or bool) for each argument it reads. It
-// returns the command's value, a bool for 1 or 0, or nothing for 0:
+// A command is an ordinary function with an int (or bool) for each argument it reads. It returns
+// the command's value, a bool for 1 or 0, or nothing for 0:
 //
-//     table.add(CommandId::add_money, [](int amount) { gold += amount; });
-//     table.add(CommandId::hero_stat, hero_stat);  // int hero_stat(int slot, int stat, int row)
+//     int hero_stat(int slot, int stat, int row);
+//     table[CommandId::hero_stat] = as_command<hero_stat>;
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,16 +41,15 @@ int call_with_command_args(const Body& body, Ints... args) {
     }
 }
 
-struct CommandTable {
-    EnumArray<CommandId, std::function<int()>, command_id_count> entries;
+template <auto body>
+int as_command() {
+    return call_with_command_args(body);
+}
 
-    template <typename Body>
-    void add(CommandId id, Body body) {
-        entries[id] = [body] { return call_with_command_args(body); };
-    }
-};
+using CommandBody = int (*)();
+using CommandTable = EnumArray<CommandId, CommandBody, command_id_count>;
 
-void install_commands(CommandTable table);
+void install_commands(const CommandTable& table);
 
 // Runs a command on the first `argc` of command_args and puts its value in script_result. An id
 // without an entry does nothing and yields 0.

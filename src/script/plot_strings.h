@@ -12,6 +12,9 @@ namespace keldrave {
 constexpr int plot_string_count = 32;
 constexpr int plot_string_bit_count = 16;
 
+// Far beyond any use. It keeps a script that goes on doubling a text from taking all the memory.
+constexpr int max_plot_string_length = 1 << 20;
+
 // The other bits are free for scripts to use.
 enum class PlotStringBit { visible = 0, draws_background = 1 };
 

@@ -9,21 +9,36 @@
 #include "support/files.h"
 
 namespace keldrave::test {
+namespace {
+
+int take_note(int value) {
+    return Engine::notes.emplace_back(value);
+}
+
+void start_inn_trigger(int id) {
+    start_trigger(id, "inn");
+}
+
+void call_with_other_args(int id) {
+    call_script(id, given_command_args().subspan(1));
+}
+
+void store_literal(int string, int offset) {
+    plot_strings.at(string).text = script_string_literal(offset).value_or("no table");
+}
+
+}  // namespace
 
 Engine::Engine() {
     temp_dir = work_dir = std::filesystem::current_path();
     game_base = work_dir / "game";
 
-    CommandTable table;
-    table.add(CommandId::show_debug_number,
-              [this](int value) { return notes.emplace_back(value); });
-    table.add(CommandId::wait_ticks, wait_on_command);
-    table.add(CommandId::open_shop, [](int id) { start_trigger(id, "inn"); });
-    table.add(CommandId::run_script_by_id,
-              [](int id) { call_script(id, given_command_args().subspan(1)); });
-    table.add(CommandId::literal_to_string, [](int string, int offset) {
-        plot_strings.at(string).text = script_string_literal(offset).value_or("no table");
-    });
+    CommandTable table{};
+    table[CommandId::show_debug_number] = as_command<take_note>;
+    table[CommandId::wait_ticks] = as_command<wait_on_command>;
+    table[CommandId::open_shop] = as_command<start_inn_trigger>;
+    table[CommandId::run_script_by_id] = as_command<call_with_other_args>;
+    table[CommandId::literal_to_string] = as_command<store_literal>;
     install_commands(table);
 }
 

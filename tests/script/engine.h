@@ -27,6 +27,9 @@ constexpr builder::BuiltIn trigger_from_command = builder::cmd::open_shop;
 
 // It also knows cmd::wait, cmd::run_script_by_id and cmd::set_string.
 class Engine : public testing::Test {
+public:
+    static inline Ints notes;
+
 protected:
     Engine();
 
@@ -44,8 +47,6 @@ protected:
 
     // Ends the top script's wait, as the driver would, and runs on.
     static Texts resume();
-
-    Ints notes;
 
 private:
     std::vector<builder::ScriptName> names_;

@@ -7,7 +7,6 @@ namespace keldrave {
 namespace {
 
 constexpr int tile_bytes = tile_size * tile_size;
-constexpr int tiles_per_pattern = 48;
 
 // A pattern that runs past the end of the sheet comes round to its start, but not the other way.
 std::int64_t sheet_tile(const TileGraphics& tileset, int tile) {

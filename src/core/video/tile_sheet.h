@@ -13,6 +13,7 @@ namespace keldrave {
 constexpr int tileset_columns = 16;
 constexpr int tileset_tile_count = 160;
 constexpr int tile_pattern_count = 2;
+constexpr int tiles_per_pattern = 48;
 
 // Where an animation pattern stands: its 48 tile numbers show the run of the sheet that begins at
 // first_tile + offset.

@@ -56,11 +56,13 @@ void for_each_saved_table(Game& game, Pair pair) {
 
 }  // namespace
 
-void save_game_slot(int slot) {
+bool save_game_slot(int slot) {
     SavedGame game;
     capture_gen_and_tags(game);
     for_each_saved_table(game, [](const auto& live, auto& saved) { saved = live; });
-    if (!write_save_slot(slot, game)) notice_box("The game could not be saved.");
+    const bool written = write_save_slot(slot, game);
+    if (!written) notice_box("The game could not be saved.");
+    return written;
 }
 
 bool slot_holds_game(int slot) {

@@ -3,8 +3,8 @@
 
 namespace keldrave {
 
-// Tells the player when the slot could not be written.
-void save_game_slot(int slot);
+// Returns whether the slot was written, and tells the player when it was not.
+bool save_game_slot(int slot);
 
 // Whether loading the slot would give a game. Any number will do.
 bool slot_holds_game(int slot);
