@@ -1,15 +1,19 @@
 // The real window and input thread, on an X server of the test's own.
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 
 #include <SDL.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "core/backend/clock.h"
 #include "core/backend/gfx.h"
 #include "core/base/program_exit.h"
+#include "core/files/temp_folder.h"
 #include "core/input/command_line.h"
 #include "core/input/frame_timing.h"
 #include "core/input/input_hooks.h"
@@ -215,6 +219,20 @@ std::optional<int> exit_code_of(const std::function<void()>& function) {
     } catch (const ProgramExit& exit) {
         return exit.code;
     }
+}
+
+TEST(LostDisplay, EndsTheProgramAndLeavesNothingBehind) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto lose_it_while_showing_a_page = [] {
+        const TemporaryFolder folder;
+        const VideoAndInput open;
+        alarm(20);
+        input_mutex.lock();
+        sleep_ms(60);
+        std::exit(1);
+    };
+    EXPECT_EXIT(lose_it_while_showing_a_page(), testing::ExitedWithCode(1), "");
+    EXPECT_TRUE(std::filesystem::is_empty("temp"));
 }
 
 TEST(NoDisplay, IsAnErrorUnlessItWasAskedFor) {

@@ -1,6 +1,8 @@
 #include "core/files/temp_folder.h"
 
+#include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int name_numbers = 1000;
 constexpr int most_attempts = 10 * name_numbers;
+
+std::set<Path> folders_in_use;
 
 Path root_folder() {
     return list_drives().front();
@@ -40,6 +44,19 @@ std::string draw_folder_name() {
                        now.day, now.hour, now.minute, now.second, random_below(name_numbers));
 }
 
+void remove_folder(const Path& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// A quick exit unwinds nothing. It is how the program ends when its display goes away.
+void remove_at_quick_exit(const Path& folder) {
+    [[maybe_unused]] static const int once = std::at_quick_exit([] {
+        for (const Path& in_use : folders_in_use) remove_folder(in_use);
+    });
+    folders_in_use.insert(folder);
+}
+
 }  // namespace
 
 Path choose_temp_folder() {
@@ -50,7 +67,10 @@ TemporaryFolder::TemporaryFolder() {
     temp_dir = choose_temp_folder();
     for (int attempt = 0; attempt < most_attempts; ++attempt) {
         const FolderCreation outcome = make_private_folder(temp_dir);
-        if (outcome == FolderCreation::created) created_ = temp_dir;
+        if (outcome == FolderCreation::created) {
+            created_ = temp_dir;
+            remove_at_quick_exit(created_);
+        }
         if (outcome != FolderCreation::name_taken) return;
         temp_dir.replace_filename(draw_folder_name());
     }
@@ -59,8 +79,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    if (!created_.empty()) std::filesystem::remove_all(created_, ignored);
+    if (folders_in_use.erase(created_) > 0) remove_folder(created_);
 }
 
 }  // namespace keldrave

@@ -1,6 +1,7 @@
 #include "core/backend/input_thread.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "core/backend/sdl/events.h"
@@ -10,9 +11,16 @@ namespace {
 
 std::jthread input_thread;
 
+// When the display goes away, its library calls exit() in the middle of whatever was going on. The
+// destructors would then use the window again, or wait for a thread that waits for the lock.
+void skip_destructors_if_running() {
+    if (input_thread.joinable()) std::quick_exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 void start_input_thread(void (*pass)()) {
+    [[maybe_unused]] static const int once = std::atexit(skip_destructors_if_running);
     input_thread = std::jthread([pass](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
             pass();
