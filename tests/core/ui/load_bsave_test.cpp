@@ -20,6 +20,7 @@ TEST(LoadBsave, AsksBeforeGoingOnWithAMissingOrMalformedFile) {
     EXPECT_TRUE(game.shows("missing"));
     game.tap(Key::enter);
     game.wait_for_text("malformed");
+    EXPECT_EQ(array, (std::array{1, 2}));
     game.tap(Key::enter);
     EXPECT_TRUE(game.finished());
     EXPECT_EQ(array, (std::array{3, 2}));
