@@ -56,7 +56,7 @@ void diagonal_wipe(SpriteFrame& frame, Progress progress) {
 }
 
 void sink(SpriteFrame& frame, Progress progress) {
-    const int rows = round_half_even(progress.elapsed * frame.height / progress.total);
+    const int rows = larger(round_half_even(progress.elapsed * frame.height / progress.total), 0);
     const auto top = std::shift_right(frame.image.begin(), frame.image.end(),
                                       std::ptrdiff_t{rows} * frame.width);
     std::fill(frame.image.begin(), top, 0);
@@ -67,7 +67,7 @@ void sink(SpriteFrame& frame, Progress progress) {
 SpriteFrame dissolve_sprite(SpriteFrame frame, int total, int elapsed, DissolveStyle style) {
     if (total <= 0) return frame;
     const Progress progress{static_cast<double>(total),
-                            static_cast<double>(clamp(elapsed, 0, total))};
+                            static_cast<double>(smaller(elapsed, total))};
     switch (style) {
         case DissolveStyle::scatter: scatter(frame, progress); break;
         case DissolveStyle::checkerboard: checkerboard(frame, progress); break;

@@ -70,6 +70,8 @@ TEST(Dissolve, Patterns) {
         {DissolveStyle::checkerboard, 8, 8, Art(4, "....")},
         {DissolveStyle::diagonal_wipe, 8, 0, {".111", "2222", "3333", "4444"}},
         {DissolveStyle::diagonal_wipe, 16, 5, {"...1", "..22", ".333", "4444"}},  // 2.5 -> 2
+        {DissolveStyle::diagonal_wipe, 8, -1, whole},
+        {DissolveStyle::sink, 8, -3, whole},
         {DissolveStyle::sink, 8, 0, whole},
         {DissolveStyle::sink, 8, 3, {"....", "....", "1111", "2222"}},  // 1.5 -> 2
         {DissolveStyle::sink, 8, 1000, Art(4, "....")},
