@@ -46,11 +46,6 @@ std::optional<Path> find_script_file(int id) {
     return std::nullopt;
 }
 
-int read_long_word(BinaryFile& file) {
-    const int low = read_word(file) & 0xffff;
-    return read_word(file) << 16 | low;
-}
-
 Header read_header(BinaryFile& file) {
     Header header;
     header.length = read_word(file);
@@ -58,7 +53,7 @@ Header read_header(BinaryFile& file) {
     if (header.length >= header_with_args) header.args = read_word(file);
     if (header.length >= header_with_version) header.version = read_word(file);
     if (header.length == header_with_short_table) header.string_table = read_word(file);
-    if (header.length >= header_with_long_table) header.string_table = read_long_word(file);
+    if (header.length >= header_with_long_table) header.string_table = read_long(file);
     return header;
 }
 
@@ -78,7 +73,7 @@ bool check_header(const Header& header, std::int64_t file_size, int id) {
 std::vector<int> read_code(BinaryFile& file, const Header& header) {
     std::vector<int> code(header.words_before(file.size()));
     file.seek(header.length);
-    for (int& word : code) word = header.has_long_words() ? read_long_word(file) : read_word(file);
+    for (int& word : code) word = header.has_long_words() ? read_long(file) : read_word(file);
     return code;
 }
 

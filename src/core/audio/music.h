@@ -5,8 +5,8 @@
 
 namespace keldrave {
 
-inline constexpr int no_song = -1;
-inline constexpr int max_music_volume = 15;
+constexpr int no_song = -1;
+constexpr int max_music_volume = 15;
 
 // The song that the game asked for last, or `no_song`.
 extern int current_song;

@@ -16,22 +16,22 @@ using PicturePixels = std::span<const std::uint8_t, screen_width * screen_height
 using ColorTable = std::array<std::uint32_t, 256>;
 
 struct DisplayMode {
-    int zoom = 2;   // 1, 2 or 3
-    int depth = 8;  // 8, 24 or 32
-    bool border = false;
-    bool smooth = false;
-    bool windowed = true;
+    int gfx_zoom = 2;   // 1, 2 or 3
+    int gfx_depth = 8;  // 8, 24 or 32
+    bool gfx_border = false;
+    bool gfx_smooth = false;
+    bool gfx_windowed = true;
 
-    bool paletted() const { return depth == 8; }
+    bool paletted() const { return gfx_depth == 8; }
 
     // The window's rows above the picture.
-    int letterbox() const { return border ? 10 * zoom : 0; }
+    int letterbox() const { return gfx_border ? 10 * gfx_zoom : 0; }
 
-    int window_width() const { return screen_width * zoom; }
+    int window_width() const { return screen_width * gfx_zoom; }
 
     int window_height() const {
-        if (zoom == 1 && !paletted()) return 240;
-        return screen_height * zoom + 2 * letterbox();
+        if (gfx_zoom == 1 && !paletted()) return 240;
+        return screen_height * gfx_zoom + 2 * letterbox();
     }
 };
 

@@ -52,18 +52,18 @@ void enlarge_page(PicturePixels page, const ColorTable& colors, const DisplayMod
                   std::span<std::uint32_t> window) {
     const int width = mode.window_width();
     const auto picture =
-        window.subspan(mode.letterbox() * width, screen_height * mode.zoom * width);
+        window.subspan(mode.letterbox() * width, screen_height * mode.gfx_zoom * width);
     const auto color_of = [&](std::uint32_t index) { return colors[index]; };
-    const bool smoothed = mode.smooth && mode.zoom > 1;
+    const bool smoothed = mode.gfx_smooth && mode.gfx_zoom > 1;
 
     if (smoothed && mode.paletted()) {
         // Two indices stay different here even when they have the same colour.
-        expand(page, mode.zoom, picture, [](std::uint32_t index) { return index; });
-        smooth(picture, mode.zoom);
+        expand(page, mode.gfx_zoom, picture, [](std::uint32_t index) { return index; });
+        smooth(picture, mode.gfx_zoom);
         std::ranges::transform(picture, picture.begin(), color_of);
     } else {
-        expand(page, mode.zoom, picture, color_of);
-        if (smoothed) smooth(picture, mode.zoom);
+        expand(page, mode.gfx_zoom, picture, color_of);
+        if (smoothed) smooth(picture, mode.gfx_zoom);
     }
 }
 

@@ -17,8 +17,8 @@ MouseReading last_mouse_reading;
 
 // The border is changed for good: a later option does not bring the old choice back.
 void fit_border_to_size() {
-    if (mode.zoom == 1 && !mode.paletted()) mode.border = true;
-    if (mode.zoom == 3) mode.border = false;
+    if (mode.gfx_zoom == 1 && !mode.paletted()) mode.gfx_border = true;
+    if (mode.gfx_zoom == 3) mode.gfx_border = false;
 }
 
 int axis_percent(double axis) {
@@ -29,10 +29,10 @@ int axis_percent(double axis) {
 
 void gfx_set_option(std::string_view name, int value) {
     if (screen_open) return;
-    if (name == "zoom") mode.zoom = value == 1 || value == 3 ? value : 2;
-    if (name == "depth") mode.depth = value == 24 || value == 32 ? value : 8;
-    if (name == "border") mode.border = value == 1;
-    if (name == "smooth") mode.smooth = value == 1;
+    if (name == "zoom") mode.gfx_zoom = value == 1 || value == 3 ? value : 2;
+    if (name == "depth") mode.gfx_depth = value == 24 || value == 32 ? value : 8;
+    if (name == "border") mode.gfx_border = value == 1;
+    if (name == "smooth") mode.gfx_smooth = value == 1;
     fit_border_to_size();
 }
 
@@ -56,13 +56,13 @@ void gfx_init() {
 void gfx_close() {}
 
 void gfx_set_windowed(bool windowed) {
-    if (windowed == mode.windowed) return;
-    mode.windowed = windowed;
+    if (windowed == mode.gfx_windowed) return;
+    mode.gfx_windowed = windowed;
     if (screen_open) window_set_windowed(windowed);
 }
 
 void gfx_toggle_windowed() {
-    gfx_set_windowed(!mode.windowed);
+    gfx_set_windowed(!mode.gfx_windowed);
 }
 
 void gfx_set_title(std::string_view title) {
@@ -101,13 +101,14 @@ MouseReading gfx_get_mouse() {
     if (const auto reading = window_read_mouse()) {
         const auto [x, y] = reading->position;
         last_mouse_reading = *reading;
-        last_mouse_reading.position = {x / mode.zoom, (y - mode.letterbox()) / mode.zoom};
+        last_mouse_reading.position = {x / mode.gfx_zoom, (y - mode.letterbox()) / mode.gfx_zoom};
     }
     return last_mouse_reading;
 }
 
 void gfx_set_mouse(Point position) {
-    window_move_pointer({position.x * mode.zoom, position.y * mode.zoom + mode.letterbox()});
+    window_move_pointer(
+        {position.x * mode.gfx_zoom, position.y * mode.gfx_zoom + mode.letterbox()});
 }
 
 std::optional<JoystickReading> gfx_read_joystick(int id) {

@@ -8,8 +8,8 @@
 
 namespace keldrave {
 
-inline constexpr int mixer_channels = 8;
-inline constexpr int mixer_full_volume = 128;
+constexpr int mixer_channels = 8;
+constexpr int mixer_full_volume = 128;
 
 // False when there is no audio device.
 bool mixer_open();

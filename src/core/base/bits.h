@@ -5,7 +5,7 @@
 
 namespace keldrave {
 
-inline constexpr int bits_per_word = 16;
+constexpr int bits_per_word = 16;
 
 // Both address bit `bit` of the string that starts at element `word`. A bit outside the array is
 // logged; it cannot be changed and reads as clear.

@@ -40,8 +40,9 @@ int parse_int(std::string_view text) {
     const int sign = without_leading_blanks(text).starts_with('-') ? -1 : 1;
     int value = 0;
     for (const char character : text) {
-        if (is_digit(character))
+        if (is_digit(character)) {
             value = wrap32(std::int64_t{value} * 10 + sign * (character - '0'));
+        }
     }
     return value;
 }

@@ -11,7 +11,7 @@
 
 namespace keldrave {
 
-inline constexpr int bytes_per_word = 2;
+constexpr int bytes_per_word = 2;
 
 // Sets elements 0..last, as far as the array has them.
 void fill_int_array(std::span<int> array, int last, int value);

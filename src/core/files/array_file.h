@@ -9,7 +9,7 @@
 
 namespace keldrave {
 
-inline constexpr int array_file_header_size = 7;
+constexpr int array_file_header_size = 7;
 
 enum class ArrayFileState {
     good,

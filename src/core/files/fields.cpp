@@ -62,6 +62,16 @@ void write_byte(BinaryFile& file, int value, std::int64_t position) {
     if (move_to(file, position)) file.write(bytes);
 }
 
+int read_long(BinaryFile& file) {
+    const auto low = static_cast<std::uint16_t>(read_word(file));
+    return read_word(file) << 16 | low;
+}
+
+void write_long(BinaryFile& file, int value) {
+    write_word(file, value);
+    write_word(file, value >> 16);
+}
+
 void read_words(BinaryFile& file, std::span<int> words) {
     for (int& word : words) word = read_word(file);
 }

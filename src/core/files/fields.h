@@ -12,7 +12,7 @@
 
 namespace keldrave {
 
-inline constexpr int current_position = -1;
+constexpr int current_position = -1;
 
 // A signed 16-bit word, and a byte 0..255. Past the end of the file they are 0.
 int read_word(BinaryFile& file, std::int64_t position = current_position);
@@ -23,6 +23,10 @@ void write_word(BinaryFile& file, int value);
 void write_word(BinaryFile& file, std::int64_t position, int value);
 void write_raw_word(BinaryFile& file, std::int64_t position, std::array<std::uint8_t, 2> bytes);
 void write_byte(BinaryFile& file, int value, std::int64_t position = current_position);
+
+// A signed 32-bit number at the current position: two words, the low one first.
+int read_long(BinaryFile& file);
+void write_long(BinaryFile& file, int value);
 
 // A run of words from the current position on.
 void read_words(BinaryFile& file, std::span<int> words);

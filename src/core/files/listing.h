@@ -16,8 +16,8 @@ struct ListingFilter {
     bool hidden = false;
 };
 
-inline constexpr ListingFilter all_files = {.files = true, .hidden = true};
-inline constexpr ListingFilter all_folders = {.folders = true, .hidden = true};
+constexpr ListingFilter all_files = {.files = true, .hidden = true};
+constexpr ListingFilter all_folders = {.folders = true, .hidden = true};
 
 // The matching names, without their folder and without "." and "..", in byte order.
 std::vector<std::string> list_folder(const Path& folder, std::string_view mask,

@@ -12,7 +12,7 @@
 namespace keldrave {
 
 // As a record number: the record at the file's current position.
-inline constexpr int next_record = -1;
+constexpr int next_record = -1;
 
 // Reads record `n` of `count` words. False, with the buffer untouched, unless the whole record is
 // in the file. A buffer that is too short is logged and gets the words that fit.

@@ -17,18 +17,15 @@ namespace {
 constexpr int press_bits = key_bit_pressed | key_bit_new;
 constexpr KeyRepeat key_repeat_defaults{.wait = 8, .rate = 1};
 
-struct KeyRecord {
-    int state = 0;
-    int hold_count = 0;  // the polls that have seen the key down since it was last up
-};
-
-using KeyRecords = std::array<KeyRecord, scancode_count>;
+using KeyTable = std::array<int, scancode_count>;
 
 // Shared with the input thread, under input_mutex.
-KeyRecords thread_key_states;
+KeyTable thread_key_states;
+KeyTable key_hold_counts;  // the polls that have seen the key down since it was last up
 
-// This tick's copy, which only the main thread sees.
-KeyRecords key_states;
+// This tick's copies, which only the main thread sees.
+KeyTable key_states;
+KeyTable polled_hold_counts;
 
 // The repeat bit that all arrows share in this tick, once one of them has decided it. It keeps the
 // two halves of a diagonal in step.
@@ -49,12 +46,13 @@ bool is_modifier(Key key) {
 
 void take_over_latched_keys() {
     const std::lock_guard lock(input_mutex);
+    key_states = thread_key_states;
     for (int scancode = 0; scancode < scancode_count; ++scancode) {
-        KeyRecord& latched = thread_key_states[scancode];
-        latched.hold_count = saturating_add(latched.hold_count, latched.state & key_bit_down);
-        key_states[scancode] = latched;
-        latched.state &= key_bit_down;
+        thread_key_states[scancode] &= key_bit_down;
+        key_hold_counts[scancode] =
+            saturating_add(key_hold_counts[scancode], thread_key_states[scancode]);
     }
+    polled_hold_counts = key_hold_counts;
 }
 
 void note_close_request() {
@@ -90,7 +88,7 @@ void poll_keys() {
 
 int key_state(int scancode, KeyRepeat repeat) {
     if (scancode == close_scancode) return close_request.in_this_tick ? 1 : 0;
-    auto [state, hold_count] = entry_or(key_states, scancode);
+    int state = entry_or(key_states, scancode);
 
     const bool arrow = is_arrow(Key{scancode});
     if (arrow && arrow_repeat_phase) {
@@ -99,6 +97,7 @@ int key_state(int scancode, KeyRepeat repeat) {
 
     const int wait = repeat.wait > 0 ? repeat.wait : key_repeat_defaults.wait;
     const int rate = repeat.rate > 0 ? repeat.rate : key_repeat_defaults.rate;
+    const int hold_count = entry_or(polled_hold_counts, scancode);
     if (hold_count < wait) return state;
     if ((hold_count - wait - 1) % rate == 0) state |= key_bit_pressed;
     if (arrow) arrow_repeat_phase = state & key_bit_pressed;
@@ -114,9 +113,10 @@ Key first_pressed_key(int first, int last) {
 
 void clear_key(Key key) {
     if (!is_index(to_int(key), key_states)) return;
-    key_states[to_int(key)] = {};
+    key_states[to_int(key)] = 0;
+    polled_hold_counts[to_int(key)] = 0;
     const std::lock_guard lock(input_mutex);
-    thread_key_states[to_int(key)].hold_count = 0;
+    key_hold_counts[to_int(key)] = 0;
 }
 
 Key wait_for_key() {
@@ -145,18 +145,20 @@ Key wait_for_plain_key(bool include_modifiers) {
 
 void reset_keys() {
     thread_key_states = {};
+    key_hold_counts = {};
     key_states = {};
+    polled_hold_counts = {};
 }
 
 void latch_keys() {
     const KeySet down = gfx_keys_down();
     for (int scancode = 0; scancode < scancode_count; ++scancode) {
-        KeyRecord& key = thread_key_states[scancode];
+        int& state = thread_key_states[scancode];
         if (down[scancode]) {
-            key.state |= key.hold_count == 0 ? key_bit_down | press_bits : key_bit_down;
+            state |= key_hold_counts[scancode] == 0 ? key_bit_down | press_bits : key_bit_down;
         } else {
-            key.state &= press_bits;
-            key.hold_count = 0;
+            state &= press_bits;
+            key_hold_counts[scancode] = 0;
         }
     }
 }

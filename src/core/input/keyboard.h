@@ -44,6 +44,11 @@ inline bool key_newly_pressed(Key key) {
     return (key_state(key) & key_bit_new) != 0;
 }
 
+// Either of the two.
+inline bool shift_down() {
+    return key_down(Key::left_shift) || key_down(Key::right_shift);
+}
+
 // The lowest scancode in first..last that is pressed; Key::none when there is none.
 Key first_pressed_key(int first = 1, int last = scancode_count - 1);
 

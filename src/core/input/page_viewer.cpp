@@ -24,7 +24,7 @@ void show_with_captions(int page) {
 
 void paint_stripes(VideoPage& pixels) {
     for (int y = 0; y < screen_height; ++y) {
-        for (int x = 2; x < screen_width; ++x) pixels[y * screen_width + x] = (x - 1) % 255;
+        for (int x = 2; x < screen_width; ++x) pixels[pixel_index(x, y)] = (x - 1) % 255;
     }
 }
 

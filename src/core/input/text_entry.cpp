@@ -32,7 +32,7 @@ std::optional<char> character_pressed(bool shift) {
 
 std::optional<char> typed_character() {
     if (key_pressed(Key::space)) return ' ';
-    return character_pressed(key_down(Key::left_shift) || key_down(Key::right_shift));
+    return character_pressed(shift_down());
 }
 
 }  // namespace

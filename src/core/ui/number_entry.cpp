@@ -12,10 +12,6 @@ namespace {
 
 int clipboard = 0;
 
-bool shift_down() {
-    return key_down(Key::left_shift) || key_down(Key::right_shift);
-}
-
 bool copy_pressed() {
     if (shift_down() && key_down(Key::del)) return true;
     return key_down(Key::ctrl) && (key_pressed(Key::insert) || key_pressed(Key::c));
@@ -37,7 +33,7 @@ std::int64_t typed_magnitude(std::int64_t magnitude) {
 
     // The keys run 1, 2 ... 9, 0.
     for (int i = 0; i < 10; ++i) {
-        if (!key_pressed(static_cast<Key>(to_int(Key::digit_1) + i))) continue;
+        if (!key_pressed(Key{to_int(Key::digit_1) + i})) continue;
         magnitude = std::min(magnitude * 10 + (i + 1) % 10, beyond_any_int);
     }
     return magnitude;

@@ -14,17 +14,6 @@ constexpr int info_header_size = 40;
 constexpr int pixels_offset = file_header_size + info_header_size + 4 * palette_size;
 constexpr int pixels_per_metre = 2834;
 
-// The 32-bit fields are two words, the low one first.
-void write_long(BinaryFile& file, int value) {
-    write_word(file, value);
-    write_word(file, value >> 16);
-}
-
-int read_long(BinaryFile& file) {
-    const int low = read_word(file) & 0xffff;
-    return read_word(file) * 0x10000 + low;
-}
-
 void write_headers(BinaryFile& bmp) {
     bmp.write(signature);
     write_long(bmp, pixels_offset + page_size);

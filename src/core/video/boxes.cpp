@@ -60,11 +60,13 @@ void draw_framed_box_style(int x, int y, int width, int height, int style, int p
 
 void draw_thick_frame(int x, int y, int width, int height, int color, int thickness, int page) {
     fill_rect(x, y, width, thickness, color, page);
-    if (height > 0)
+    if (height > 0) {
         fill_rect(x, far_band_start(y, height, thickness), width, thickness, color, page);
+    }
     fill_rect(x, y, thickness, height, color, page);
-    if (width > 0)
+    if (width > 0) {
         fill_rect(far_band_start(x, width, thickness), y, thickness, height, color, page);
+    }
 }
 
 }  // namespace keldrave

@@ -247,8 +247,9 @@ constexpr Font make_built_in_font() {
         for (int row = 0; row < glyph_size; ++row) {
             const std::string_view art = run.rows[row];
             for (int i = 0; i < std::ssize(art); ++i) {
-                if (art[i] == '#')
+                if (art[i] == '#') {
                     set_glyph_pixel(font, run.first_code + i / pitch, i % pitch, row);
+                }
             }
         }
     }

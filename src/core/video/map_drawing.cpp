@@ -33,24 +33,26 @@ int tile_to_draw(const BoundMap& map, int column, int row, int layer, OverheadMo
 }  // namespace
 
 BoundMap bind_map(const TileMap& tiles, const TileMap& pass, int top_margin, int bottom_margin) {
-    return {tiles, pass, top_margin,
-            saturate(std::int64_t{screen_height} - top_margin - bottom_margin)};
+    const int height = saturate(std::int64_t{screen_height} - top_margin - bottom_margin);
+    return {tiles, pass, {top_margin, height}};
 }
 
 void set_outside_tile(int tile) {
     outside_tile = tile;
 }
 
-void draw_map_layer(const BoundMap& map, Point camera, int layer, OverheadMode mode,
+void draw_map_layer(const BoundMap& bound_map, Point camera, int layer, OverheadMode mode,
                     const TileGraphics& tileset, int page, Opacity opacity) {
     VideoPage& pixels = target_page(page);
-    set_clip(0, map.top, whole_screen.right, saturate(std::int64_t{map.top} + map.height - 1));
+    const auto [top, height] = bound_map.map_view;
+    set_clip(0, top, whole_screen.right, saturate(std::int64_t{top} + height - 1));
 
     const Point first_tile{floor_div(camera.x, tile_size), floor_div(camera.y, tile_size)};
     const Point corner{-floor_mod(camera.x, tile_size), -floor_mod(camera.y, tile_size)};
     for (int y = corner.y, row = first_tile.y; y < screen_height; y += tile_size, ++row) {
         for (int x = corner.x, column = first_tile.x; x < screen_width; x += tile_size, ++column) {
-            const auto tile = tile_pixels(tileset, tile_to_draw(map, column, row, layer, mode));
+            const auto tile =
+                tile_pixels(tileset, tile_to_draw(bound_map, column, row, layer, mode));
             if (!tile.empty()) blit({tile, tile_size, tile_size}, x, y, opacity, pixels);
         }
     }

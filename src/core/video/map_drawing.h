@@ -7,13 +7,17 @@
 
 namespace keldrave {
 
-// A map made ready for drawing, with the band of screen rows that it covers. It refers to the two
-// maps, so bind afresh for each frame.
+// The band of screen rows that a map covers.
+struct MapView {
+    int top = 0;
+    int height = 0;
+};
+
+// A map made ready for drawing. It refers to the two maps, so bind afresh for each frame.
 struct BoundMap {
     const TileMap& tiles;
     const TileMap& pass;
-    int top = 0;
-    int height = 0;
+    MapView map_view;
 };
 
 BoundMap bind_map(const TileMap& tiles, const TileMap& pass, int top_margin = 0,
@@ -29,7 +33,7 @@ void set_outside_tile(int tile);
 enum class OverheadMode { all, ground_only, overhead_only };
 
 // `camera` is the map pixel at the screen's top left corner. Above layer 0, tile 0 is empty.
-void draw_map_layer(const BoundMap& map, Point camera, int layer, OverheadMode mode,
+void draw_map_layer(const BoundMap& bound_map, Point camera, int layer, OverheadMode mode,
                     const TileGraphics& tileset, int page, Opacity opacity);
 
 }  // namespace keldrave

@@ -29,7 +29,7 @@ int faded_color(int from, int to) {
 }
 
 void lock_and_upload() {
-    const std::scoped_lock lock(input_mutex);
+    const std::lock_guard lock(input_mutex);
     upload_changed_palette();
 }
 

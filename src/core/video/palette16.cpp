@@ -4,6 +4,7 @@
 
 #include "core/base/debug_log.h"
 #include "core/base/enum_array.h"
+#include "core/base/word_arrays.h"
 #include "core/files/array_file.h"
 #include "core/files/fields.h"
 #include "core/files/files.h"
@@ -43,7 +44,7 @@ int get_default_palette(SpriteType type, int sprite_set) {
         debug_log("Default palette file {} does not exist", file.string());
         return 0;
     }
-    defaults.seek(std::int64_t{2} * sprite_set);
+    defaults.seek(std::int64_t{sprite_set} * bytes_per_word);
     return static_cast<std::uint16_t>(read_word(defaults));
 }
 

@@ -47,7 +47,7 @@ void show_page(int page) {
     if (fps_display) {
         print_text_outlined(fps_counter.text, 255, 190, ui_colors[UiColor::text], page);
     }
-    const std::scoped_lock lock(input_mutex);
+    const std::lock_guard lock(input_mutex);
     upload_changed_palette();
     gfx_show_page(video_pages[page]);
 }

@@ -18,12 +18,12 @@ public:
 
     // Null when nothing is stored under the key.
     Handle find(const std::string& key) const {
-        const auto entry = std::ranges::find(entries_, key, &Entry::key);
+        const auto entry = std::ranges::find(entries_, key, &SpriteCacheEntry::key);
         return entry == entries_.end() ? nullptr : entry->item;
     }
 
     Handle store(std::string key, Item item) {
-        Entry& entry = place_for_new_item();
+        SpriteCacheEntry& entry = place_for_new_item();
         entry = {std::move(key), std::make_shared<const Item>(std::move(item))};
         return entry.item;
     }
@@ -31,23 +31,23 @@ public:
     void clear() { entries_.clear(); }
 
 private:
-    struct Entry {
+    struct SpriteCacheEntry {
         std::string key;
         Handle item;
     };
 
-    Entry& place_for_new_item() {
+    SpriteCacheEntry& place_for_new_item() {
         if (std::ssize(entries_) > last_place_) {
             const auto unused =
                 std::find_if(entries_.rbegin(), entries_.rend(),
-                             [](const Entry& e) { return e.item.use_count() == 1; });
+                             [](const auto& entry) { return entry.item.use_count() == 1; });
             if (unused != entries_.rend()) return *unused;
             last_place_ = round_half_even(last_place_ * 1.3 + 5);
         }
         return entries_.emplace_back();
     }
 
-    std::vector<Entry> entries_;
+    std::vector<SpriteCacheEntry> entries_;
     int last_place_ = 50;
 };
 

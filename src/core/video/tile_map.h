@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/enum_array.h"
+
 namespace keldrave {
 
 // The width and height of a tile in pixels.
@@ -30,7 +32,7 @@ enum class PassBit {
 };
 
 constexpr bool has_pass_bit(int pass_byte, PassBit bit) {
-    return (pass_byte & static_cast<int>(bit)) != 0;
+    return (pass_byte & to_int(bit)) != 0;
 }
 
 // A place that the map does not have reads as 0 and ignores writes.

@@ -8,14 +8,21 @@ namespace {
 
 constexpr int tile_bytes = tile_size * tile_size;
 
+// Where in the sheet the run of each pattern begins now.
+std::array<std::int64_t, tile_pattern_count> tile_anim_offsets(const TileGraphics& tileset) {
+    const auto& [first, second] = tileset.patterns;
+    return {std::int64_t{first.first_tile} + first.offset,
+            std::int64_t{second.first_tile} + second.offset};
+}
+
 // A pattern that runs past the end of the sheet comes round to its start, but not the other way.
 std::int64_t sheet_tile(const TileGraphics& tileset, int tile) {
     const std::int64_t animated = std::int64_t{tile} - tileset_tile_count;
     if (!in_range(animated, 0, tile_pattern_count * tiles_per_pattern - 1)) return tile;
 
-    const TilePatternPosition& pattern = tileset.patterns[animated / tiles_per_pattern];
+    const std::int64_t offset = tile_anim_offsets(tileset)[animated / tiles_per_pattern];
     const std::int64_t unmoved = tileset_tile_count + animated % tiles_per_pattern;
-    return (unmoved + pattern.first_tile + pattern.offset) % tileset_tile_count;
+    return (unmoved + offset) % tileset_tile_count;
 }
 
 }  // namespace

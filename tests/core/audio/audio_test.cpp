@@ -23,8 +23,9 @@ class Audio : public testing::Test {
         temp_dir = "temp";
         work_dir = "game";
         game_base = "game/old";
-        for (const char* song : {"SONG0.MID", "song1.ogg", "song2.ogg"})
+        for (const char* song : {"SONG0.MID", "song1.ogg", "song2.ogg"}) {
             put_file(work_file(song), "x");
+        }
         for (int n = 0; n < 10; ++n) put_file(work_file("SFX" + std::to_string(n) + ".OGG"), "x");
     }
 };

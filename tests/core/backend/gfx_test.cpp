@@ -36,7 +36,7 @@ TEST(DisplayOptions, EachOneInTurnSizesTheWindow) {
     gfx_init();
     gfx_close();
     gfx_set_option("zoom", 3);
-    EXPECT_EQ(gfx_display_mode().zoom, 2);
+    EXPECT_EQ(gfx_display_mode().gfx_zoom, 2);
 }
 
 TEST(Pointer, IsMeasuredInGamePixelsBelowTheBorder) {
@@ -103,25 +103,27 @@ std::vector<std::string> enlarged(const std::vector<std::string>& rows, const Di
 }
 
 TEST(Enlarging, RepeatsPixelsBetweenTheBorders) {
-    EXPECT_THAT(enlarged({"12", "34"}, {.zoom = 1, .border = true, .smooth = true}, 9, {3, 3}),
-                ElementsAre("...", "120", "340"));
-    EXPECT_THAT(enlarged({"12", "34"}, {.zoom = 2, .border = true}, 19, {5, 4}),
+    EXPECT_THAT(
+        enlarged({"12", "34"}, {.gfx_zoom = 1, .gfx_border = true, .gfx_smooth = true}, 9, {3, 3}),
+        ElementsAre("...", "120", "340"));
+    EXPECT_THAT(enlarged({"12", "34"}, {.gfx_zoom = 2, .gfx_border = true}, 19, {5, 4}),
                 ElementsAre(".....", "11220", "11220", "33440"));
-    EXPECT_THAT(enlarged({}, {.zoom = 2, .border = true}, 419, {1, 2}), ElementsAre("0", "."));
-    EXPECT_THAT(enlarged({"12", "34"}, {.zoom = 3, .depth = 32}, 2, {7, 2}),
+    EXPECT_THAT(enlarged({}, {.gfx_zoom = 2, .gfx_border = true}, 419, {1, 2}),
+                ElementsAre("0", "."));
+    EXPECT_THAT(enlarged({"12", "34"}, {.gfx_zoom = 3, .gfx_depth = 32}, 2, {7, 2}),
                 ElementsAre("1112220", "3334440"));
 }
 
 TEST(Enlarging, SmoothingFollowsDiagonals) {
-    EXPECT_THAT(enlarged({"12", "21"}, {.zoom = 2, .smooth = true}, 0, {4, 3}),
+    EXPECT_THAT(enlarged({"12", "21"}, {.gfx_zoom = 2, .gfx_smooth = true}, 0, {4, 3}),
                 ElementsAre("1122", "1222", "2211"));
-    EXPECT_THAT(enlarged({"12", "31"}, {.zoom = 3, .smooth = true}, 1, {6, 3}),
+    EXPECT_THAT(enlarged({"12", "31"}, {.gfx_zoom = 3, .gfx_smooth = true}, 1, {6, 3}),
                 ElementsAre("111222", "111122", "331111"));
 
     // Index 9 has the colour of index 1, which only true colour can tell.
-    EXPECT_THAT(enlarged({"21", "93"}, {.depth = 8, .smooth = true}, 1, {4, 1}),
+    EXPECT_THAT(enlarged({"21", "93"}, {.gfx_depth = 8, .gfx_smooth = true}, 1, {4, 1}),
                 ElementsAre("2211"));
-    EXPECT_THAT(enlarged({"21", "93"}, {.depth = 24, .smooth = true}, 1, {4, 1}),
+    EXPECT_THAT(enlarged({"21", "93"}, {.gfx_depth = 24, .gfx_smooth = true}, 1, {4, 1}),
                 ElementsAre("2111"));
 }
 

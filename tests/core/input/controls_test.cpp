@@ -52,7 +52,7 @@ TEST(Controls, AltEnterSwitchesOnceForEachPress) {
     game.hold(Key::alt);
     for (const bool windowed : {false, true}) {
         game.hold_for(Key::enter, 12);
-        EXPECT_EQ(scripted_window.mode->windowed, windowed);
+        EXPECT_EQ(scripted_window.mode->gfx_windowed, windowed);
     }
 }
 

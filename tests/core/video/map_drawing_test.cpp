@@ -28,8 +28,9 @@ protected:
     // The first tiles of a row of the screen; -1 where nothing was drawn.
     static std::vector<int> tiles_seen(int row) {
         std::vector<int> seen;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             seen.push_back(readpixel(20 * i + 2, 20 * row + 2, draw_page) - 1);
+        }
         return seen;
     }
 

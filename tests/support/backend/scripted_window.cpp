@@ -22,7 +22,7 @@ void window_open(const DisplayMode& mode) {
 }
 
 void window_set_windowed(bool windowed) {
-    window.mode.value().windowed = windowed;
+    window.mode.value().gfx_windowed = windowed;
 }
 
 void window_set_title(std::string_view title) {

@@ -42,7 +42,7 @@ Point window_size() {
 // The largest centred place in which every game pixel is a square of whole pixels.
 SDL_Rect canvas_place() {
     const Point size = window_size();
-    const int rows = screen->mode.window_height() / screen->mode.zoom;
+    const int rows = screen->mode.window_height() / screen->mode.gfx_zoom;
     const int scale = larger(smaller(size.x / screen_width, size.y / rows), 1);
     const int width = screen_width * scale;
     const int height = rows * scale;
@@ -78,7 +78,7 @@ void window_open(const DisplayMode& mode) {
     opened->canvas = sdl::create_canvas(mode.window_width(), mode.window_height());
     if (!opened->window || !opened->canvas) fail_to_open(SDL_GetError());
     screen = std::move(opened);
-    window_set_windowed(mode.windowed);
+    window_set_windowed(mode.gfx_windowed);
 }
 
 void window_set_windowed(bool windowed) {
