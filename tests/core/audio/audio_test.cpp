@@ -64,12 +64,16 @@ TEST_F(Audio, WithoutADevicePlayGoesOnInSilence) {
     EXPECT_THAT(log_lines(), ElementsAre("Can't open audio"));
 }
 
-TEST_F(Audio, ASongsFilesHaveAnOrderOfPreference) {
+TEST_F(Audio, TheFilesOfASongOrAnEffectHaveAnOrderOfPreference) {
     EXPECT_EQ(song_file(5), "");
     for (const char* name : {"old.5", "song5.bam", "song5.it", "song5.s3m", "song5.xm", "song5.mod",
                              "song5.ogg", "song5.mp3", "song5.mid"}) {
         put_file(work_file(name), "x");
         EXPECT_EQ(song_file(5), work_file(name));
+    }
+    for (const char* name : {"sfx15.wav", "sfx15.mp3", "sfx15.ogg"}) {
+        put_file(work_file(name), "x");
+        EXPECT_EQ(sound_effect_file(15), work_file(name));
     }
 }
 
@@ -177,9 +181,12 @@ TEST_F(Audio, SilentSlotsAreReusedInTurn) {
     EXPECT_THAT(log_lines(),
                 ElementsAre(R"(LoadSound("game/sfx8.ogg", 8) no more sound slots available)"));
     sleep_ms(600);
+    play_sound(1);
+    pause_sound(1);
+    stop_sound(1);
     play_sound(8);
     play_sound(9);
-    EXPECT_THAT(mixer.sound_channels, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 1, 3));
+    EXPECT_THAT(mixer.sound_channels, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 1, 1, 3));
 }
 
 TEST_F(Audio, LargeBrokenAndMissingEffectsAreNotPlayed) {

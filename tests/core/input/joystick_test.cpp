@@ -140,6 +140,12 @@ TEST_F(Joystick, EscapeAbandonsTheCalibration) {
     EXPECT_FALSE(std::filesystem::exists("joyset.ini"));
 }
 
+TEST_F(Joystick, OneInUseIsNotCalibratedAgain) {
+    plug_in_calibrated();
+    game.tap_together({Key::ctrl, Key::j});
+    EXPECT_FALSE(game.shows("Calibrate Joystick"));
+}
+
 TEST_F(Joystick, TheSettingsFileIsReadLeniently) {
     load_joystick_config();
     EXPECT_FALSE(in_use);

@@ -29,6 +29,22 @@ TEST(SpriteSets, AreReadColumnByColumnAndAreTransparentOutsideTheFile) {
     EXPECT_EQ(art_of(load_record(-1)->back()), Art(2, ".."));
 }
 
+TEST(SpriteSets, EachTypeHasItsOwnLumpAndRecordSize) {
+    const struct {
+        int record_bytes, frames, width;
+    } types[] = {{5120, 8, 32}, {578, 1, 34}, {1250, 1, 50}, {3200, 1, 80},
+                 {1600, 8, 20}, {576, 2, 24}, {3750, 3, 50}};
+    game_base = "game";
+    for (int type = 0; const auto& [record_bytes, frames, width] : types) {
+        SCOPED_TRACE(type);
+        put_file("game.pt" + std::to_string(type), std::string(record_bytes, '\0') + bytes({0x70}));
+        const SharedSprites sprites = load_sprite_frames(SpriteType{type++}, 1);
+        ASSERT_THAT(sprites, testing::Pointee(testing::SizeIs(frames)));
+        EXPECT_EQ(sprites->front().width, width);
+        EXPECT_EQ(sprites->front().image[0], 7);
+    }
+}
+
 TEST(SpriteSets, AreSharedUntilTheCacheIsCleared) {
     put_file("game.pt0", bytes({0x11}));
     SharedSprites first = load_record(0);
