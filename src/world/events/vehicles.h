@@ -5,7 +5,7 @@ namespace keldrave {
 
 // Starts the walk to the NPC instance that stands for that vehicle, if the vehicle can be boarded
 // from the leader's tile.
-void board_vehicle(int vehicle, int instance);
+void board_vehicle(int number, int instance);
 
 // One tick of the ride: walking on and off, rising, landing, and the use and cancel controls.
 void update_vehicle();

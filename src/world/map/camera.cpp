@@ -26,7 +26,7 @@ void centre_on(Point walker) {
 }
 
 void follow_npc() {
-    centre_on(npc_walker(npc_insts[clamp(gen[Gen::camera_npc], 0, npc_inst_count - 1)]).position());
+    centre_on(npc_position(npc_insts[clamp(gen[Gen::camera_npc], 0, npc_inst_count - 1)]));
 }
 
 void pan() {

@@ -37,6 +37,10 @@ inline Walker npc_walker(NPCInst& npc) {
     return {npc.x, npc.y, npc.xgo, npc.ygo};
 }
 
+inline Point npc_position(const NPCInst& npc) {
+    return {npc.x, npc.y};
+}
+
 // Scripts name an instance by this negative number.
 constexpr int instance_reference(int instance) {
     return -instance - 1;

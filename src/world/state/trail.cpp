@@ -66,6 +66,10 @@ void gather_trail() {
     cat_z.fill(0);
 }
 
+void set_party_height(int height) {
+    for (int hero = 0; hero < active_party_size; ++hero) cat_z[trail_point_of(hero)] = height;
+}
+
 void interpolate_trail() {
     for (int anchor = 0; anchor + trail_spacing < trail_length; anchor += trail_spacing) {
         interpolate_axis(cat_x, anchor);
@@ -76,6 +80,11 @@ void interpolate_trail() {
 
 bool rides_with(VehicleOption option) {
     return vehicle_state.riding && vehicle_state.vehicle.has(option);
+}
+
+bool is_beside_vehicle() {
+    const VehicleTransitions& transitions = vehicle_state.transitions;
+    return transitions.boarding || transitions.leaving_due || transitions.walking_off;
 }
 
 bool is_ridden_npc(int instance) {

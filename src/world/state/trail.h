@@ -54,11 +54,17 @@ void shift_trail();
 // Puts every point on the ground where the leader stands, facing the same way.
 void gather_trail();
 
+// Of all four walkers.
+void set_party_height(int height);
+
 // Rebuilds the points between the four walkers.
 void interpolate_trail();
 
 // Whether the party is riding a vehicle with that option.
 bool rides_with(VehicleOption option);
+
+// Whether the party is walking onto a vehicle or off it, so that the two are apart.
+bool is_beside_vehicle();
 
 // Whether that NPC instance is the vehicle being ridden.
 bool is_ridden_npc(int instance);
