@@ -5,7 +5,6 @@
 #include "core/input/controls.h"
 #include "core/input/keyboard.h"
 #include "core/video/pages.h"
-#include "core/video/palette.h"
 #include "data/general_data.h"
 #include "data/tags.h"
 #include "party/menu_sounds.h"
@@ -53,8 +52,7 @@ void give_or_take_item(int item_plus_1) {
 
 void offer_inn(int price) {
     if (!inn_screen(price, needf, video_pages[visible_page])) return;
-    fade_screen_out(0, 0, 80);
-    needf = 1;
+    fade_out_for_the_night(needf);
     inn_restore_party();
 }
 
