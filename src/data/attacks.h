@@ -11,9 +11,9 @@
 
 namespace keldrave {
 
-constexpr int attack_record_words = 40;  // In ".dt6".
+constexpr int attack_record_words = 40;  // in ".dt6"
 constexpr int attack_name_word = 24;
-constexpr int attack_name_gap = 1;  // An unused word between the length and the characters.
+constexpr int attack_name_gap = 1;  // an unused word between the length and the characters
 constexpr int max_attack_name_length = 10;
 
 enum class FrameCycle { forward, backward, back_and_forth, random };
@@ -35,13 +35,13 @@ enum class TargetClass {
 enum class TargetSetting {
     one,
     all,
-    one_or_all,  // The player may spread it; automatic aim does so at random.
-    random,      // The player has no choice; automatic aim goes by the preference.
+    one_or_all,  // the player may spread it; automatic aim does so at random
+    random,      // the player has no choice; automatic aim goes by the preference
     first,
 };
 
 enum class TargetPreference {
-    by_attacker,  // `first` for a hero, `random` for an enemy.
+    by_attacker,  // `first` for a hero, `random` for an enemy
     first,
     closest,
     farthest,
@@ -68,7 +68,7 @@ enum class AimType {
     half_dodge,
     full_dodge,
     no_dodge,
-    magic,  // Magic against will instead.
+    magic,  // magic against will instead
 };
 
 // What the damage starts from.
@@ -79,7 +79,7 @@ enum class BaseStat {
     lost_hp,
     random,
     hundred,
-    first_stat,  // This value + n stands for stat n, up to `last_stat` in battle.
+    first_stat,  // this value + n stands for stat n, up to `last_stat` in battle
     last_stat = 17,
     last_damage_dealt,
     last_damage_taken,
@@ -88,11 +88,11 @@ enum class BaseStat {
 
 enum class AttackerAnimation {
     strike,
-    cast,  // Steps forward like `strike`.
+    cast,  // steps forward like `strike`
     dash_in,
     spin,
-    jump,  // Leaves the screen.
-    land,  // Comes down on the target.
+    jump,  // leaves the screen
+    land,  // comes down on the target
     none,
     standing_cast,
     teleport,
@@ -130,12 +130,12 @@ enum class AttackFlag {
     resets_stat_first = 57,
     may_exceed_maximum = 58,
     usable_outside_battle = 59,
-    hits_mp = 60,  // Instead of HP.
+    hits_mp = 60,  // instead of HP
     no_spread = 61,
     damage_may_be_zero = 62,
     party_runs = 63,
     blocked_by_mute = 64,
-    percent_is_damage = 69,  // The percentage types give an amount, not the stat's new value.
+    percent_is_damage = 69,  // the percentage types give an amount, not the stat's new value
     disabled_when_unaffordable = 70,
     chains_only_after_hit = 71,
     cancels_target_attack = 76,
@@ -145,27 +145,27 @@ enum class AttackFlag {
 
 // Runs of bits, each named by its first.
 enum class AttackFlagRun {
-    element = 5,                // By element.
-    bonus_against_type = 13,    // By enemy type.
-    fails_against_strong = 21,  // By element.
-    fails_against_type = 29,    // By enemy type.
-    cannot_target_enemy = 37,   // By formation slot.
-    cannot_target_hero = 45,    // By active party slot.
-    fails_against_status = 65,  // Poison, regen, stun, mute.
-    cures_status = 72,          // Likewise.
+    element = 5,                // by element
+    bonus_against_type = 13,    // by enemy type
+    fails_against_strong = 21,  // by element
+    fails_against_type = 29,    // by enemy type
+    cannot_target_enemy = 37,   // by formation slot
+    cannot_target_hero = 45,    // by active party slot
+    fails_against_status = 65,  // poison, regen, stun, mute
+    cures_status = 72,          // likewise
 };
 
 enum class AttackEvent { never, used, hit, missed, killed };
 
 struct AttackTagRule {
-    int tag = 0;  // Turned on, or off when negative.
+    int tag = 0;  // turned on, or off when negative
     AttackEvent event = AttackEvent::never;
-    int condition = 0;  // A tag that must be on, or off when negative; 0 for none.
+    int condition = 0;  // a tag that must be on, or off when negative; 0 for none
 };
 
 struct ItemCost {
-    int item = 0;   // Item + 1, 0 for none.
-    int count = 0;  // Negative: that many are given.
+    int item = 0;   // item + 1, 0 for none
+    int count = 0;  // negative: that many are given
 };
 
 struct AttackData {
@@ -176,33 +176,33 @@ struct AttackData {
     FrameCycle frame_cycle{};
     AttackerAnimation attacker_animation{};
     AnimationPattern pattern{};
-    int sound = 0;  // Sound effect + 1.
+    int sound = 0;  // sound effect + 1
 
     TargetClass target_class{};
     TargetSetting target_setting{};
     TargetPreference target_preference{};
-    int preference_stat = 0;  // Stat + 1 that the preference compares; 0 for `target_stat`.
+    int preference_stat = 0;  // stat + 1 that the preference compares; 0 for `target_stat`
 
     DamageType damage_type{};
     AimType aim_type{};
     BaseStat base_stat{};
     int target_stat = 0;
-    int defence_stat = 0;  // Stat + 1; 0 for the usual one.
+    int defence_stat = 0;  // stat + 1; 0 for the usual one
     int extra_percent = 0;
     int hits = 0;
-    int delay = 0;  // Ticks.
+    int delay = 0;  // ticks
 
     int mp_cost = 0;
     int hp_cost = 0;
     int money_cost = 0;
     std::array<ItemCost, 3> item_costs{};
 
-    int chained_attack = 0;  // Attack + 1.
-    int chain_chance = 0;    // Percent.
+    int chained_attack = 0;  // attack + 1
+    int chain_chance = 0;    // percent
 
     std::string caption;
-    bool has_caption = false;  // Its stored length is not 0; a negative one gives an empty box.
-    int caption_ticks = 0;     // 0: until the attack ends. Negative: no caption.
+    bool has_caption = false;  // its stored length is not 0; a negative one gives an empty box
+    int caption_ticks = 0;     // 0: until the attack ends; negative: no caption
     int caption_extra_ticks = 0;
 
     std::array<AttackTagRule, 2> tag_rules{};

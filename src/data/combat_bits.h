@@ -33,7 +33,7 @@ enum class EnemyFlag {
 constexpr int hero_bit_words = 3;
 
 struct CombatBits {
-    std::array<int, 5> words{};  // 16 bits in each.
+    std::array<int, 5> words{};  // 16 bits in each
 
     bool has(HeroFlag flag) const;
     bool has(EnemyFlag flag) const;

@@ -45,7 +45,7 @@ Path door_lump() {
 }
 
 void LoadDoors(const Path& file, Doors& doors, int map) {
-    std::array<int, door_count * door_fields.size()> words = {};
+    std::array<int, door_count * door_fields.size()> words{};
     if (read_record(file, map, words)) from_runs(words, doors, door_fields);
 }
 
@@ -55,7 +55,7 @@ void LoadDoorLinks(const Path& file, DoorLinks& links) {
         debug_log("couldn't load {}", file.string());
         return;
     }
-    std::array<int, door_link_count * link_fields.size()> words = {};
+    std::array<int, door_link_count * link_fields.size()> words{};
     lump.seek(array_file_header_size);
     read_words(lump, words);
     from_runs(words, links, link_fields);

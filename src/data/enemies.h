@@ -21,12 +21,12 @@ enum class EnemySource { lump, working_copy };
 enum class EnemySize { small, medium, large };
 
 enum class EnemyAttackList { normal, desperation, alone };
-using EnemyAttacks = std::array<int, 5>;  // Attack + 1, 0 for none.
+using EnemyAttacks = std::array<int, 5>;  // attack + 1, 0 for none
 
 // The rare item has its chance only when the common one was not drawn.
 struct EnemyLoot {
-    int item = 0;    // The item's own number, without + 1.
-    int chance = 0;  // Percent.
+    int item = 0;    // the item's own number, without + 1
+    int chance = 0;  // percent
     int rare_item = 0;
     int rare_chance = 0;
 };
@@ -34,19 +34,19 @@ struct EnemyLoot {
 // Enemies that this one calls, each as enemy + 1 with 0 for none.
 struct EnemySpawns {
     int on_death = 0;
-    int on_plain_death = 0;  // By an attack without an element.
+    int on_plain_death = 0;  // by an attack without an element
     int when_alone = 0;
-    std::array<int, 1 + element_count> on_hit{};  // Without an element, then by each element.
+    std::array<int, 1 + element_count> on_hit{};  // without an element, then by each element
     int count = 0;
 };
 
 struct EnemyData {
     std::string name;
-    int steals_allowed = 0;  // Negative: nothing to steal. 0: once. Positive: any number of times.
+    int steals_allowed = 0;  // negative: nothing to steal; 0: once; positive: any number of times
     EnemyLoot stolen;
-    int dissolve_style = 0;  // Style + 1; 0 for the game's default.
-    int dissolve_ticks = 0;  // 0 for half the picture's width.
-    int death_sound = 0;     // Sound effect + 1; 0 for the game's default, negative for none.
+    int dissolve_style = 0;  // style + 1; 0 for the game's default
+    int dissolve_ticks = 0;  // 0 for half the picture's width
+    int death_sound = 0;     // sound effect + 1; 0 for the game's default, negative for none
     int picture = 0;
     int palette = 0;
     EnemySize size = EnemySize::small;

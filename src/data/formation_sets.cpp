@@ -37,7 +37,7 @@ FormationSet load_formation_set(int set) {
 
 FormationSetRates load_formation_set_rates() {
     BinaryFile lump = open_sets();
-    FormationSetRates rates = {};
+    FormationSetRates rates{};
     int set = 0;
     for (int& rate : rates) rate = read_set(lump, ++set).encounter_rate;
     return rates;

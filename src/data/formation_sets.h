@@ -15,8 +15,8 @@ constexpr int formation_set_count = 255;
 constexpr int formation_set_slots = 20;
 
 struct FormationSet {
-    int encounter_rate = 0;                           // taken off the countdown at each step
-    std::array<int, formation_set_slots> slots = {};  // formation + 1; 0 for an empty slot
+    int encounter_rate = 0;                        // taken off the countdown at each step
+    std::array<int, formation_set_slots> slots{};  // formation + 1; 0 for an empty slot
 };
 
 // A set that the game lacks is empty.

@@ -12,16 +12,16 @@ constexpr int formation_record_words = 40;
 constexpr int formation_slot_count = 8;
 
 struct FormationSlot {
-    int enemy = 0;   // Enemy + 1, 0 for an empty slot.
-    Point position;  // Of the picture's top left corner on the screen.
+    int enemy = 0;   // enemy + 1, 0 for an empty slot
+    Point position;  // of the picture's top left corner on the screen
 };
 
 struct FormationData {
     std::array<FormationSlot, formation_slot_count> slots{};
     int backdrop = 0;
-    int music = 0;  // Song + 1. 0 dips the map's music during set-up; negative leaves it alone.
+    int music = 0;  // song + 1; 0 dips the map's music during set-up; negative leaves it alone
     int extra_backdrop_frames = 0;
-    int backdrop_frame_delay = 0;  // Ticks for each frame, less one.
+    int backdrop_frame_delay = 0;  // ticks for each frame, less one
 };
 
 // What the working copy does not hold reads as 0.

@@ -13,7 +13,7 @@ constexpr int global_text_count = 160;
 
 struct GlobalText {
     int index = 0;
-    std::string_view fallback;  // For a game whose lump ends before this text.
+    std::string_view fallback;  // for a game whose lump ends before this text
     int max_length = 0;
 };
 
@@ -27,7 +27,7 @@ struct BasicNames {
     // Each gives an empty name for a number that has none.
     std::string stat(Stat which) const;
     std::string element(int number) const;
-    std::string armour_slot(int equipment_slot) const;  // 1..4; slot 0 is texts::weapon.
+    std::string armour_slot(int equipment_slot) const;  // 1..4; slot 0 is texts::weapon
     std::string money() const;
 };
 

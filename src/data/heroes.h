@@ -22,8 +22,8 @@ constexpr int spells_per_list = 24;
 enum class SpellListType { mp, level_mp, random };
 
 struct HeroSpell {
-    int attack = 0;           // Attack + 1, 0 for none.
-    int learn_condition = 0;  // Level + 1 at which it is learned; 0 when an item teaches it.
+    int attack = 0;           // attack + 1, 0 for none
+    int learn_condition = 0;  // level + 1 at which it is learned; 0 when an item teaches it
 };
 
 // Tags that follow the hero by themselves. 0 and 1 name no tag.
@@ -40,17 +40,17 @@ struct HeroDef {
     int battle_palette = 0;
     int walk_picture = 0;
     int walk_palette = 0;
-    int default_level = 0;   // Negative: the average level of the active party.
-    int default_weapon = 0;  // The item's own number, without + 1.
-    StatValues stat_base{};  // At level 0.
-    StatValues stat_top{};   // At level 99.
+    int default_level = 0;   // negative: the average level of the active party
+    int default_weapon = 0;  // the item's own number, without + 1
+    StatValues stat_base{};  // at level 0
+    StatValues stat_top{};   // at level 99
     std::array<std::array<HeroSpell, spells_per_list>, spell_list_count> spells{};
     CombatBits bits;
-    std::array<std::string, spell_list_count> list_names;  // A list without a name is not offered.
+    std::array<std::string, spell_list_count> list_names;  // a list without a name is not offered
     std::array<SpellListType, spell_list_count> list_types{};
     HeroTags tags;
-    int max_name_length = 0;             // On the naming screen; 0 stands for 16.
-    std::array<Point, 2> hand_points{};  // Where the weapon is held in the two frames of a strike.
+    int max_name_length = 0;             // on the naming screen; 0 stands for 16
+    std::array<Point, 2> hand_points{};  // where the weapon is held in the two frames of a strike
 };
 
 Path hero_file();

@@ -12,7 +12,7 @@ constexpr int inventory_caption_length = 11;
 // An emptied slot keeps its item and its count.
 struct InventSlot {
     bool used = false;
-    int item = 0;  // The item's own number, without + 1.
+    int item = 0;  // the item's own number, without + 1
     int count = 0;
     std::string caption = std::string(inventory_caption_length, ' ');
 

@@ -16,8 +16,8 @@ constexpr int max_item_name_length = 8;
 // A record may hold other values, which act like `reusable`.
 enum class ItemUseType {
     reusable,
-    consumed,  // A successful use takes one.
-    kept,      // Can be neither discarded nor sold.
+    consumed,  // a successful use takes one
+    kept,      // can be neither discarded nor sold
 };
 
 // Tags that follow the item by themselves. 0 and 1 name no tag.
@@ -32,19 +32,19 @@ struct ItemData {
     std::string name;
     std::string description;
     int value = 0;
-    int battle_attack = 0;  // Attack + 1 when used in battle.
-    int weapon_attack = 0;  // Attack + 1 that it gives as a weapon.
-    int equip_slot = 0;     // Equipment slot + 1, 0 when it cannot be worn. Not checked.
-    int teaches_spell = 0;  // Attack + 1.
-    int field_use = 0;      // Outside battle: attack + 1 when positive, else a text box, negated.
+    int battle_attack = 0;  // attack + 1 when used in battle
+    int weapon_attack = 0;  // attack + 1 that it gives as a weapon
+    int equip_slot = 0;     // equipment slot + 1, 0 when it cannot be worn; not checked
+    int teaches_spell = 0;  // attack + 1
+    int field_use = 0;      // outside battle: attack + 1 when positive, else a text box, negated
     int weapon_picture = 0;
     int weapon_palette = 0;
     StatValues stat_bonus{};
-    std::array<int, 4> wearers{};  // One bit for each hero definition; see can_be_equipped_by.
-    CombatBits bits;               // Added to the wearer's.
+    std::array<int, 4> wearers{};  // one bit for each hero definition; see can_be_equipped_by
+    CombatBits bits;               // added to the wearer's
     ItemUseType use_type = ItemUseType::reusable;
     ItemTags tags;
-    std::array<Point, 2> handle_points{};  // Where a hand holds each frame of the weapon picture.
+    std::array<Point, 2> handle_points{};  // where a hand holds each frame of the weapon picture
 
     // `hero` is the number of a hero definition, and may be any number.
     bool can_be_equipped_by(int hero) const;

@@ -73,7 +73,7 @@ void LoadMenuItem(MenuFile& items, MenuDefItem& item, int record) {
     item.member = read_word(file);
     item.present = item.member >= 0;
     item.caption = read_byte_string(file, max_caption_length);
-    ItemWords words = {};
+    ItemWords words{};
     read_words(file, words);
     move_item({words, RecordFields::Way::read}, item);
 }
@@ -82,7 +82,7 @@ void SaveMenuItem(MenuFile& items, MenuDefItem item, int record) {
     BinaryFile& file = items.at(record);
     write_word(file, item.member);
     write_byte_string(file, max_caption_length, item.caption);
-    ItemWords words = {};
+    ItemWords words{};
     move_item({words, RecordFields::Way::write}, item);
     write_words(file, words);
 }
@@ -147,7 +147,7 @@ void LoadMenuData(MenuDef& menu, int record, bool skip_items) {
     BinaryFile& file = menus.at(record);
     menu.record = record;
     menu.name = read_byte_string(file, max_name_length);
-    MenuWords words = {};
+    MenuWords words{};
     read_words(file, words);
     move_menu({words, RecordFields::Way::read}, menu);
     if (!skip_items) LoadMenuItems(menu.items, record);
@@ -157,7 +157,7 @@ void SaveMenuData(MenuDef& menu, int record) {
     MenuFile menus = open_menus(OpenMode::update);
     BinaryFile& file = menus.at(record);
     write_byte_string(file, max_name_length, menu.name);
-    MenuWords words = {};
+    MenuWords words{};
     move_menu({words, RecordFields::Way::write}, menu);
     write_words(file, words);
     SaveMenuItems(menu.items, record);

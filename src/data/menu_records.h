@@ -45,7 +45,7 @@ struct MenuDefItem {
     int tag2 = 0;
     int set_tag = 0;
     int toggle_tag = 0;
-    std::array<int, 3> extra = {};  // for scripts
+    std::array<int, 3> extra{};  // for scripts
     bool hide_when_disabled = false;
     bool close_when_selected = false;
 

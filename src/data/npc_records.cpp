@@ -25,7 +25,7 @@ void move_npc(RecordFields fields, NPCDef& npc) {
 }
 
 NpcWords words_of(NPCDef npc) {
-    NpcWords words = {};
+    NpcWords words{};
     move_npc({words, RecordFields::Way::write}, npc);
     return words;
 }
@@ -79,7 +79,7 @@ NPCDefs load_npc_definitions(const Path& file) {
     BinaryFile lump = open_past_header(file);
     NPCDefs npcs;
     for (NPCDef& npc : npcs) {
-        NpcWords words = {};
+        NpcWords words{};
         read_words(lump, words);
         move_npc({words, RecordFields::Way::read}, npc);
         npc.speed = decoded_speed(npc.speed);

@@ -37,10 +37,10 @@ int from_six_bits(int channel) {
 }
 
 Palette load_old_master_palette() {
-    std::array<int, master_palette_bytes> channels = {};
+    std::array<int, master_palette_bytes> channels{};
     load_bsave(game_lump(".mas"), channels,
                fmt::format("master palette missing from {}", game_base.string()));
-    Palette palette = {};
+    Palette palette{};
     int next = 0;
     for (int& color : palette) {
         color = rgb(from_six_bits(channels[next]), from_six_bits(channels[next + 1]),
@@ -60,9 +60,9 @@ Palette load_master_palette(int n) {
     BinaryFile file = open_for_reading(master_palettes_file());
     if (!file) return load_old_master_palette();
     seek_master_palette(file, n);
-    Palette palette = {};
+    Palette palette{};
     for (int& color : palette) {
-        std::array<std::uint8_t, channel_count> channels = {};
+        std::array<std::uint8_t, channel_count> channels{};
         file.read(channels);
         color = rgb(channels[0], channels[1], channels[2]);
     }
@@ -94,10 +94,10 @@ void install_master_palette(int n) {
 }
 
 OldPalettes load_old_palettes16() {
-    std::array<int, sizeof(OldPalettes) / bytes_per_word> words = {};
+    std::array<int, sizeof(OldPalettes) / bytes_per_word> words{};
     load_bsave(palette16_lump(), words,
                fmt::format("16-color palletes missing from {}", game_base.string()));
-    OldPalettes palettes = {};
+    OldPalettes palettes{};
     int next = 0;
     for (Palette16& palette : palettes) {
         for (auto& color : palette)
@@ -107,12 +107,12 @@ OldPalettes load_old_palettes16() {
 }
 
 Palette16 read_palette16_slot(int palette, SpriteType type, int sprite_set) {
-    std::array<int, sizeof(Palette16) / bytes_per_word> header = {};
+    std::array<int, sizeof(Palette16) / bytes_per_word> header{};
     loadrecord_by_name(header, palette16_lump(), static_cast<int>(header.size()), 0);
     if (header[0] != palette16_file_marker) return entry_or(load_old_palettes16(), palette);
 
     if (palette == sprite_default_palette) palette = get_default_palette(type, sprite_set);
-    Palette16 colors = {};
+    Palette16 colors{};
     if (in_range(palette, 0, header[1])) read_record(palette16_lump(), palette + 1, colors);
     return colors;
 }

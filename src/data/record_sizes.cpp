@@ -45,7 +45,7 @@ int get_current_binsize(BinSize id) {
 
 int get_binsize(BinSize id) {
     BinaryFile file = open_for_reading(sizes_file());
-    std::array<int, 1> size = {};
+    std::array<int, 1> size{};
     if (!loadrecord(size, file, 1, to_int(id))) return get_default_binsize(id);
     return static_cast<std::uint16_t>(size[0]);
 }

@@ -12,7 +12,7 @@ namespace keldrave {
 constexpr int first_trigger_number = 16384;
 
 struct TriggerRecord {
-    int script = 0;  // 0 when the script was not imported into the game.
+    int script = 0;  // 0 when the script was not imported into the game
     std::string name;
 };
 

@@ -16,10 +16,10 @@ constexpr int shop_service_count = 8;
 
 struct ShopData {
     std::string name;
-    int thing_count = 0;  // Always within 0..things_per_shop.
-    int services = 0;     // One bit for each ShopService.
+    int thing_count = 0;  // always within 0..things_per_shop
+    int services = 0;     // one bit for each ShopService
     int inn_price = 0;
-    int inn_script = 0;  // A trigger number; 0 or less for none.
+    int inn_script = 0;  // a trigger number; 0 or less for none
 
     bool offers(ShopService service) const;
 };
@@ -30,27 +30,27 @@ enum class ThingType { item, hero };
 enum class SellType {
     normal,
     unlimits_stock,
-    adds_to_stock,  // Only to a counted one.
+    adds_to_stock,  // only to a counted one
     refused,
 };
 
 // Unlike in the record, both numbers are the true ones.
 struct TradeItem {
-    int item = -1;  // Negative for none.
+    int item = -1;  // negative for none
     int count = 1;
 };
 
 struct ShopStuff {
     std::string name;
     ThingType type = ThingType::item;
-    int id = 0;               // The item's or the hero's own number, without + 1.
-    int initial_stock = 0;    // Negative for unlimited.
-    int buy_condition = 0;    // A tag condition.
-    int sell_condition = 0;   // A tag that must be on, or off when negative; 0 for none.
-    int tag_when_bought = 0;  // Turned on, or off when negative; 0 for none.
-    int tag_when_sold = 0;    // Likewise.
+    int id = 0;               // the item's or the hero's own number, without + 1
+    int initial_stock = 0;    // negative for unlimited
+    int buy_condition = 0;    // a tag condition
+    int sell_condition = 0;   // a tag that must be on, or off when negative; 0 for none
+    int tag_when_bought = 0;  // turned on, or off when negative; 0 for none
+    int tag_when_sold = 0;    // likewise
     int price = 0;
-    std::array<TradeItem, 4> trade_ins{};  // Asked for besides the price.
+    std::array<TradeItem, 4> trade_ins{};  // asked for besides the price
 
     // One word of the record holds both; `type` tells which counts.
     int hire_level = 0;

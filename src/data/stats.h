@@ -25,9 +25,9 @@ enum class Stat {
     mute,
 };
 
-constexpr int stat_count = 12;           // Stat::hp..Stat::hits.
-constexpr int battle_stat_count = 16;    // With the four statuses.
-constexpr int numbered_stat_count = 14;  // What scripts and attacks outside battle reach by number.
+constexpr int stat_count = 12;           // Stat::hp..Stat::hits
+constexpr int battle_stat_count = 16;    // with the four statuses
+constexpr int numbered_stat_count = 14;  // what scripts and attacks outside battle reach by number
 constexpr int stat_row_size = 17;
 
 using StatValues = EnumArray<Stat, int, stat_count>;
@@ -39,9 +39,9 @@ enum class HeroValue {
     weapon_picture,
     battle_picture,
     battle_palette,
-    default_weapon,  // Item + 1.
+    default_weapon,  // item + 1
 
-    levels_gained = stat_row_size + stat_count,  // By the last award; may be negative.
+    levels_gained = stat_row_size + stat_count,  // by the last award; may be negative
     weapon_palette,
     walk_picture,
     walk_palette,

@@ -92,7 +92,7 @@ BinaryFile open_record(int n, OpenMode mode) {
 
 std::optional<TextBoxRecord> LoadTextBox(int n) {
     if (!check_record("LoadTextBox", n)) return std::nullopt;
-    TextBoxRecord record = {};
+    TextBoxRecord record{};
     open_record(n, OpenMode::read).read(record);
     return record;
 }

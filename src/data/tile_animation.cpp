@@ -45,7 +45,7 @@ bool restarts(const TileStep& step) {
 }  // namespace
 
 TileAnimation load_tile_animation(int set) {
-    AnimationWords words = {};
+    AnimationWords words{};
     read_record(animation_lump(), set, words);
     TileAnimation animation;
     move_animation({words, RecordFields::Way::read}, animation);
@@ -53,7 +53,7 @@ TileAnimation load_tile_animation(int set) {
 }
 
 void save_tile_animation(int set, TileAnimation animation) {
-    AnimationWords words = {};
+    AnimationWords words{};
     move_animation({words, RecordFields::Way::write}, animation);
     write_record(animation_lump(), set, words);
 }

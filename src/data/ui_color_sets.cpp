@@ -48,7 +48,7 @@ UIColors LoadUIColors(int palette) {
     if (!is_master_palette(palette)) return fallback_ui_colors();
     BinaryFile file = open_record(palette, OpenMode::read);
     if (!file) return fallback_ui_colors();
-    UIColors colors = {};
+    UIColors colors{};
     read_words(file, colors);
     return colors;
 }

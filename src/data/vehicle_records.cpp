@@ -43,7 +43,7 @@ void move_vehicle(RecordFields fields, VehicleData& vehicle) {
 }
 
 VehicleData decode_vehicle(std::span<const int, vehicle_state_size> stored) {
-    VehicleWords words = {};
+    VehicleWords words{};
     std::ranges::copy(stored, words.begin());
     VehicleData vehicle;
     move_vehicle({words, RecordFields::Way::read}, vehicle);
@@ -57,13 +57,13 @@ Path vehicle_lump() {
 }
 
 VehicleData load_vehicle(int n) {
-    VehicleWords words = {};
+    VehicleWords words{};
     read_record(vehicle_lump(), n, words, record_size);
     return decode_vehicle(words);
 }
 
 std::string read_vehicle_name(int n) {
-    StoredName stored = {};
+    StoredName stored{};
     read_record(vehicle_lump(), n, stored, record_size);
     const auto characters = std::span(stored).subspan(1, smaller(stored[0], max_name_length));
     return {characters.begin(), characters.end()};
@@ -77,7 +77,7 @@ void write_vehicle_name(int n, std::string_view name) {
 }
 
 VehicleWords encode_vehicle_state(const VehicleState& state) {
-    VehicleWords words = {};
+    VehicleWords words{};
     words[riding_word] = truth_value(state.riding);
     words[npc_word] = state.npc;
     words[transitions_word] = pack_flags(state.transitions, transition_bits);

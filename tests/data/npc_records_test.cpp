@@ -53,7 +53,7 @@ TEST(NpcLocations, TheSavedFormAndClearingLeaveOutTheExtras) {
     std::array npcs = {NPCInst{60, 80, 20, 0, 1, Direction::down, 3, 8, 9},
                        NPCInst{0, 20, 0, -4, -2, Direction::left, 0}};
     const std::array before = npcs;
-    std::array<int, 14> buffer = {};
+    std::array<int, 14> buffer{};
     SerNPCLocations(npcs, buffer, {1, 2});
     EXPECT_THAT(buffer, ElementsAre(59, -1, 78, 18, 1, -2, 2, 3, 3, 0, 20, 0, 0, -4));
 

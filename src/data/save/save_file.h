@@ -15,7 +15,7 @@ namespace keldrave {
 // The start-up sets it.
 extern Path save_file;
 
-constexpr int menu_save_slot_count = 4;  // Scripts can use all the slots below the quick one.
+constexpr int menu_save_slot_count = 4;  // scripts can use all the slots below the quick one
 constexpr int quick_save_slot = 32;
 
 // Scripts can exchange the globals 0..last_slot_global with a slot.

@@ -20,7 +20,7 @@ struct SavePreview {
         int palette = 0;
     };
 
-    std::optional<Leader> leader;  // Nothing when the active party is empty.
+    std::optional<Leader> leader;  // nothing when the active party is empty
     std::array<std::optional<BattleLook>, active_party_size> heroes;
     std::string play_time;
     std::string map_name;

@@ -24,7 +24,7 @@ constexpr int current_save_version = 3;
 constexpr int oldest_save_version = 2;
 
 struct SavedWalker {
-    Point position;  // In map pixels.
+    Point position;  // in map pixels
     Direction direction = Direction::up;
 
     bool operator==(const SavedWalker&) const = default;
@@ -34,10 +34,10 @@ struct SavedGame {
     int version = current_save_version;
 
     int map = 0;
-    std::array<SavedWalker, active_party_size> walkers{};  // Trail points 0, 5, 10 and 15.
+    std::array<SavedWalker, active_party_size> walkers{};  // trail points 0, 5, 10 and 15
     Point camera;
     int battle_countdown = 0;
-    NPCInsts npcs{};  // Without their extras.
+    NPCInsts npcs{};  // without their extras
     VehicleState vehicle_state;
 
     EnumArray<Gen, int, gen_public_size> gen{};
@@ -46,7 +46,7 @@ struct SavedGame {
 
     Roster party{};
     PartyStats party_stats{};
-    HeroNames hero_names;  // Up to 17 characters of each.
+    HeroNames hero_names;  // up to 17 characters of each
     PartyEquipment equipment{};
     PartySpellLists spell_lists{};
     PartyLevelMp level_mp{};
@@ -56,7 +56,7 @@ struct SavedGame {
     PartyLockBits party_lock_bits{};
 
     int gold = 0;
-    Inventory inventory;  // The captions come back blank.
+    Inventory inventory;  // the captions come back blank
     ShopStock shop_stock{};
 
     bool operator==(const SavedGame&) const = default;

@@ -14,7 +14,7 @@
 namespace keldrave {
 namespace {
 
-constexpr int variables = save_record_words;  // Where the second record starts.
+constexpr int variables = save_record_words;  // where the second record starts
 
 constexpr int gold_words = 25;
 constexpr int experience_words = 26;

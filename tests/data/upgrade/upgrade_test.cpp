@@ -171,7 +171,7 @@ TEST(Upgrade, TheOldestLumpsAreConverted) {
     EXPECT_EQ(words_at(game_lump(".dt1"), 16, 38), "xx" + zeros(72) + "xx");
     EXPECT_EQ(gen[Gen::option_bits], 0x3f);
 
-    Font built_in = {};
+    Font built_in{};
     load_default_font(built_in);
     EXPECT_EQ(file_bytes(game_lump(".fnt")), array_file(array_to_string(built_in, 0, 2048)));
 }
