@@ -1,35 +1,20 @@
 #include "party/rules/outside_battle.h"
 
 #include <cstdint>
+#include <span>
 
 #include "core/base/numbers.h"
-#include "core/base/random.h"
 #include "data/attacks.h"
 #include "data/general_data.h"
-#include "data/spread.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
+#include "party/rules/damage.h"
 
 namespace keldrave {
 namespace {
 
 int numbered_stat(const StatBlock& source, int stat) {
     return in_range(stat, 0, numbered_stat_count - 1) ? source.current[stat] : 0;
-}
-
-int attack_value(const AttackData& attack, const StatBlock& source) {
-    if (attack.base_stat >= BaseStat::first_stat) {
-        return numbered_stat(source, to_int(attack.base_stat) - to_int(BaseStat::first_stat));
-    }
-    switch (attack.base_stat) {
-        case BaseStat::magic: return source.current[Stat::magic];
-        case BaseStat::current_hp: return source.current[Stat::hp];
-        case BaseStat::lost_hp:
-            return saturating_sub(source.maximum[Stat::hp], source.current[Stat::hp]);
-        case BaseStat::random: return random_below(999);
-        case BaseStat::hundred: return 100;
-        default: return source.current[Stat::attack];
-    }
 }
 
 // Unlike in battle this is the source's own, and the stat aimed at decides between the two.
@@ -49,37 +34,13 @@ double attack_less_defence(DamageType type, double attack, double defence) {
 
 // Negative for a cure.
 int damage_from_stats(const AttackData& attack, const StatBlock& source, int spread) {
-    constexpr int spread_percent = 20;
-
-    int damage = round_half_even(attack_less_defence(
-        attack.damage_type, attack_value(attack, source), defence_value(attack, source)));
-    damage = round_half_even(damage + damage / 100.0 * attack.extra_percent);
-    if (!attack.has(AttackFlag::no_spread)) damage = damage_spread(damage, spread_percent);
-    if (attack.has(AttackFlag::divided_among_targets)) {
-        damage = round_half_even(damage / (spread + 1.0));
-    }
-    if (!attack.has(AttackFlag::damage_may_be_zero)) damage = larger(damage, 1);
+    const int value =
+        attack_value(attack.base_stat, std::span(source.current).first(numbered_stat_count),
+                     source.maximum[Stat::hp]);
+    const int plain = round_half_even(
+        attack_less_defence(attack.damage_type, value, defence_value(attack, source)));
+    const int damage = vary_damage(attack, plain, spread + 1);
     return attack.has(AttackFlag::heals) && damage > 0 ? -damage : damage;
-}
-
-// None for the other damage types. Whether the attack heals plays no part in these two.
-std::optional<int> percentage_damage(const AttackData& attack, double current, double maximum) {
-    const bool is_amount = attack.has(AttackFlag::percent_is_damage);
-    if (attack.damage_type == DamageType::percent_of_maximum) {
-        const double extra = maximum * attack.extra_percent / 100;
-        return round_half_even(is_amount ? maximum + extra : current - maximum - extra);
-    }
-    if (attack.damage_type == DamageType::percent_of_current) {
-        const double extra = current * attack.extra_percent / 100;
-        return round_half_even(is_amount ? current + extra : -extra);
-    }
-    return std::nullopt;
-}
-
-int stat_hit_by(const AttackData& attack) {
-    const bool moved_to_mp =
-        attack.has(AttackFlag::hits_mp) && attack.target_stat == to_int(Stat::hp);
-    return moved_to_mp ? to_int(Stat::mp) : attack.target_stat;
 }
 
 void keep_within_bounds(StatBlock& stats, int stat, const AttackData& attack) {
@@ -102,7 +63,8 @@ void change_stat(const AttackData& attack, std::optional<PartySlot> caster, Part
         stats.current[attack.target_stat] = stats.maximum[attack.target_stat];
     }
 
-    const int stat = stat_hit_by(attack);
+    // Whether the attack heals plays no part in a percentage.
+    const int stat = stat_hit_by(attack, attack.target_stat);
     const int usual_damage = damage_from_stats(attack, source, spread);
     const int damage =
         percentage_damage(attack, stats.current[stat], stats.maximum[stat]).value_or(usual_damage);

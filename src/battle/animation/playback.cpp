@@ -1,0 +1,187 @@
+#include "battle/animation/playback.h"
+
+#include <algorithm>
+#include <span>
+
+#include "battle/animation/attack_start.h"
+#include "battle/animation/script.h"
+#include "battle/rules/deaths.h"
+#include "battle/rules/inflict.h"
+#include "battle/rules/targets.h"
+#include "core/audio/sound.h"
+#include "core/base/bstack.h"
+#include "core/base/numbers.h"
+#include "core/base/random.h"
+
+namespace keldrave {
+namespace {
+
+template <std::size_t count>
+std::array<int, count> pop_arguments() {
+    std::array<int, count> arguments{};
+    for (int& argument : arguments) argument = pop_bstack();
+    return arguments;
+}
+
+BattleSprite& pop_sprite(BattleState& battle) {
+    return battle.sprites[pop_bstack()];
+}
+
+SpriteMove move_over(int distance, int steps) {
+    return {steps, steps == 0 ? 0 : round_half_even(static_cast<double>(distance) / steps)};
+}
+
+void align(BattleSprite& sprite, const BattleSprite& other, int edge, int offset) {
+    const Point corner = other.position;
+    Point& position = sprite.position;
+    switch (static_cast<SpriteEdge>(edge)) {
+        case SpriteEdge::top: position.y = corner.y + offset; break;
+        case SpriteEdge::right: position.x = corner.x + other.width - sprite.width + offset; break;
+        case SpriteEdge::bottom: position.y = other.bottom() - sprite.height + offset; break;
+        case SpriteEdge::left: position.x = corner.x + offset; break;
+    }
+}
+
+void play_end(BattleState& battle) {
+    for (const CombatantId hero : hero_ids) show_weakness(battle, hero);
+    for (BattleSprite& sprite : std::span(battle.sprites).first(combatant_count)) {
+        if (!sprite.runs_off) sprite.position = sprite.home;
+    }
+    battle.current_attack.reset();
+}
+
+void play_set_move(BattleSprite& sprite) {
+    const auto [x_steps, y_steps, x_size, y_size] = pop_arguments<4>();
+    sprite.x_move = {x_steps, x_size};
+    sprite.y_move = {y_steps, y_size};
+}
+
+void play_set_position(BattleSprite& sprite) {
+    const auto [x, y, mirrored] = pop_arguments<3>();
+    sprite.position = {x, y};
+    sprite.mirrored = mirrored != 0;
+}
+
+void play_set_frame(BattleSprite& sprite) {
+    sprite.frame = pop_bstack();
+    sprite.walking = false;
+}
+
+// Moves it to a point that is given relative to `origin`.
+void play_move(BattleSprite& sprite, Point origin) {
+    const auto [x, y, x_steps, y_steps] = pop_arguments<4>();
+    sprite.x_move = move_over(origin.x + x - sprite.position.x, x_steps);
+    sprite.y_move = move_over(origin.y + y - sprite.position.y, y_steps);
+}
+
+void play_walk(BattleSprite& sprite) {
+    sprite.take_pose(Pose::standing);
+    sprite.walking = !sprite.walking;
+}
+
+void play_height_move(BattleSprite& sprite) {
+    const auto [steps, size] = pop_arguments<2>();
+    sprite.altitude_move = {steps, size};
+}
+
+void play_align(BattleSprite& sprite, const BattleSprite& other) {
+    const auto [edge, offset] = pop_arguments<2>();
+    align(sprite, other, edge, offset);
+}
+
+void play_center(BattleSprite& sprite, const BattleSprite& other) {
+    const auto [dx, dy] = pop_arguments<2>();
+    const Point center = other.center();
+    sprite.position = {center.x - sprite.width / 2 + dx, center.y - sprite.height / 2 + dy};
+}
+
+void play_align_both(BattleSprite& sprite, const BattleSprite& other) {
+    const auto [x_edge, y_edge, dx, dy] = pop_arguments<4>();
+    align(sprite, other, x_edge, dx);
+    align(sprite, other, y_edge, dy);
+}
+
+// The opcodes whose first argument is a sprite.
+void play_on_sprite(BattleState& battle, AnimOpcode opcode) {
+    BattleSprite& sprite = pop_sprite(battle);
+    switch (opcode) {
+        case AnimOpcode::appear: sprite.visible = true; break;
+        case AnimOpcode::disappear: sprite.visible = false; break;
+        case AnimOpcode::set_mirror: sprite.mirrored = pop_bstack() != 0; break;
+        case AnimOpcode::set_frame: play_set_frame(sprite); break;
+        case AnimOpcode::walk: play_walk(sprite); break;
+        case AnimOpcode::set_position: play_set_position(sprite); break;
+        case AnimOpcode::set_height: sprite.altitude = pop_bstack(); break;
+        case AnimOpcode::align: play_align(sprite, pop_sprite(battle)); break;
+        case AnimOpcode::center: play_center(sprite, pop_sprite(battle)); break;
+        case AnimOpcode::align_both: play_align_both(sprite, pop_sprite(battle)); break;
+        case AnimOpcode::set_move: play_set_move(sprite); break;
+        case AnimOpcode::height_move: play_height_move(sprite); break;
+        case AnimOpcode::move_to: play_move(sprite, {}); break;
+        case AnimOpcode::relative_move: play_move(sprite, sprite.position); break;
+        default: break;
+    }
+}
+
+void play_instruction(BattleState& battle, CombatantId attacker) {
+    const auto opcode = static_cast<AnimOpcode>(pop_bstack());
+    switch (opcode) {
+        case AnimOpcode::end: play_end(battle); break;
+        case AnimOpcode::inflict: inflict_attack(battle, attacker, pop_bstack()); break;
+        case AnimOpcode::sound: play_sound(pop_bstack()); break;
+        case AnimOpcode::wait_ticks: battle.anim_wait = pop_bstack(); break;
+        case AnimOpcode::wait_moves: battle.anim_wait = wait_for_moves; break;
+        default: play_on_sprite(battle, opcode); break;
+    }
+}
+
+bool is_moving(const BattleSprite& sprite) {
+    return sprite.x_move.steps != 0 || sprite.y_move.steps != 0 || sprite.altitude_move.steps != 0;
+}
+
+void count_down_wait(BattleState& battle) {
+    if (battle.anim_wait > 0) {
+        --battle.anim_wait;
+    } else if (std::ranges::none_of(std::span(battle.sprites).first(weapon_sprite), is_moving)) {
+        battle.anim_wait = 0;
+    }
+}
+
+bool chains(const AttackData& attack, const Combatant& attacker) {
+    return attack.chained_attack > 0 && random_below(100) < attack.chain_chance &&
+           attacker.is_alive() &&
+           (attacker.last_hit_landed || !attack.has(AttackFlag::chains_only_after_hit));
+}
+
+void start_chained_attack(BattleState& battle, CombatantId id) {
+    const AttackData& finished = battle.attack;
+    const int number = finished.chained_attack - 1;
+    const AttackData& next = attack_record(battle, number);
+    if (next.delay > 0) {
+        battle.combatants[id].queued_attack = number;
+        battle.combatants[id].attack_delay = next.delay;
+    } else {
+        begin_attack(battle, id, number);
+    }
+
+    const bool aims_alike = next.target_class == finished.target_class &&
+                            next.target_setting == finished.target_setting;
+    if (!aims_alike && count_living_enemies(battle) > 0) auto_target(battle, id, next);
+}
+
+}  // namespace
+
+void play_attack_script(BattleState& battle) {
+    if (!battle.current_attack || !battle.attacker) return;
+    const CombatantId attacker = *battle.attacker;
+
+    count_down_wait(battle);
+    while (battle.anim_wait == 0 && battle.current_attack) play_instruction(battle, attacker);
+    if (battle.current_attack) return;
+
+    end_of_attack(battle);
+    discard_bstack_recording(battle.bstack_mark);
+    if (chains(battle.attack, battle.combatants[attacker])) start_chained_attack(battle, attacker);
+}
+
+}  // namespace keldrave

@@ -1,0 +1,93 @@
+#include "battle/set_up.h"
+
+#include <algorithm>
+
+#include "battle/display/hud.h"
+#include "battle/menus/hero_menus.h"
+#include "battle/rules/costs.h"
+#include "battle/rules/deaths.h"
+#include "battle/rules/spawning.h"
+#include "battle/state/pictures.h"
+#include "core/audio/music.h"
+#include "core/backend/clock.h"
+#include "core/base/bstack.h"
+#include "core/base/random.h"
+#include "party/roster.h"
+#include "party/rules/equipment.h"
+
+namespace keldrave {
+namespace {
+
+void set_up_statuses(BattleState& battle) {
+    constexpr int accumulator_range = 2000;
+
+    for (Combatant& combatant : battle.combatants) {
+        for (const Stat status : statuses) {
+            combatant.stats.current[status] = combatant.stats.maximum[status] = status_maximum;
+        }
+        combatant.poison_accumulator = random_below(accumulator_range);
+        combatant.regen_accumulator = random_below(accumulator_range);
+    }
+    battle.status_clock = clock_seconds();
+    choose_status_marks();
+}
+
+void start_music(BattleState& battle) {
+    battle.saved_song = current_song;
+    if (battle.formation.music == 0) fade_music_volume(0);
+    if (battle.formation.music > 0) change_song(battle.formation.music - 1);
+}
+
+void place_hero(BattleState& battle, CombatantId id) {
+    const Point home{240 + 8 * id, 82 + 20 * id};
+    BattleSprite& sprite = battle.sprites[id];
+    sprite = {.home = home, .position = home, .visible = true};
+    load_hero_picture(battle, id);
+
+    show_weakness(battle, id);
+    if (battle.combatants[id].is_dead()) {
+        sprite.vanish_countdown = 1;
+        sprite.take_pose(Pose::dead);
+    }
+}
+
+void load_hero(BattleState& battle, CombatantId id) {
+    Combatant& hero = battle.combatants[id];
+    hero.name = hero_names[id];
+    hero.bits = hero_bits_with_equipment(id);
+    std::copy_n(party_stats[id].current.begin(), stat_count, hero.stats.current.begin());
+    std::copy_n(party_stats[id].maximum.begin(), stat_count, hero.stats.maximum.begin());
+
+    battle.heroes[id].definition = load_hero_data(hero_in_slot(id));
+    battle.heroes[id].hp_bar_width = initial_hp_bar_width(hero.stats);
+    build_hero_menu(battle, id);
+    place_hero(battle, id);
+}
+
+// Unlike later in the battle, even a boss without HP counts.
+void kill_minions_without_boss(BattleState& battle) {
+    const auto is_boss = [](const Combatant& combatant) { return combatant.has(EnemyFlag::boss); };
+    if (std::ranges::none_of(battle.combatants, is_boss)) kill_bossless(battle);
+}
+
+}  // namespace
+
+void set_up_battle(BattleState& battle, int formation) {
+    battle.bstack_mark = bstack_size();
+    mark_usable_items(battle);
+    set_up_statuses(battle);
+
+    battle.formation = load_formation(formation);
+    start_music(battle);
+    for (const PartySlot slot : active_hero_slots()) load_hero(battle, slot);
+    for (int slot = 0; slot < formation_slot_count; ++slot) load_enemy_slot(battle, slot);
+    for (Combatant& combatant : battle.combatants) {
+        combatant.ready_meter = random_below(full_ready_meter / 2);
+    }
+    load_backdrop(battle, battle.formation.backdrop);
+
+    kill_minions_without_boss(battle);
+    check_enemies_beaten(battle);
+}
+
+}  // namespace keldrave
