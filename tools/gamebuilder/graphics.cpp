@@ -53,10 +53,10 @@ std::array<int, 256> default_colors() {
 }
 
 std::array<int, 48> default_ui_colors() {
-    std::array<int, 48> colors = {0, 7, 8, 14, 15, 6, 4, 1, 9, 3, 11, 2, 10, 255, 240, 13};
-    // Styles 0 and 1, which most screens use, are both blue.
-    for (int style = 0; style < 16; ++style) {
-        const int fill = style == 0 ? 19 : 16 * style + 2;
+    // The last two, which are box style 0, are the colours of money and of shadows.
+    std::array<int, 48> colors = {0, 7, 8, 14, 15, 6, 4, 1, 9, 3, 11, 2, 10, 255, 240, 13, 75, 19};
+    for (int style = 1; style < 16; ++style) {
+        const int fill = 16 * style + 2;
         colors[16 + 2 * style] = fill;
         colors[17 + 2 * style] = fill + 10;
     }
