@@ -25,6 +25,10 @@ FormationWords stored_words(int formation) {
 
 }  // namespace
 
+Path formation_file() {
+    return game_lump(".for");
+}
+
 FormationData load_formation(int formation) {
     FormationWords words = stored_words(formation);
     RecordFields fields(words, RecordFields::Way::read);
@@ -47,7 +51,7 @@ void write_formation_music(int formation, int music) {
 
 void copy_battle_data_to_temp() {
     copy_file(enemy_file(EnemySource::lump), enemy_file(EnemySource::working_copy));
-    copy_file(game_lump(".for"), working_copy());
+    copy_file(formation_file(), working_copy());
 }
 
 }  // namespace keldrave

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/base/geometry.h"
+#include "core/base/path.h"
 
 namespace keldrave {
 
@@ -23,6 +24,9 @@ struct FormationData {
     int extra_backdrop_frames = 0;
     int backdrop_frame_delay = 0;  // ticks for each frame, less one
 };
+
+// The game's own lump, not the working copy.
+Path formation_file();
 
 // What the working copy does not hold reads as 0.
 FormationData load_formation(int formation);

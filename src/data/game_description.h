@@ -1,4 +1,4 @@
-// What a game says of itself: the two lines of its "browse.txt" lump.
+// What a game says of itself, in two small lumps.
 #pragma once
 
 #include <string>
@@ -8,6 +8,10 @@
 
 namespace keldrave {
 
+// The name that the game's lumps share, and the kit that made it, a line each.
+constexpr std::string_view archinym_lump = "archinym.lmp";
+
+// The two lines that the browser shows.
 constexpr std::string_view description_lump = "browse.txt";
 constexpr int description_line_length = 38;
 

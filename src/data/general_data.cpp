@@ -27,7 +27,7 @@ constexpr int lump_words = 500;
 // The most that a whole-array header can announce.
 constexpr int max_lump_words = INT16_MAX / bytes_per_word;
 
-Path gen_lump() {
+Path gen_file() {
     return game_lump(".gen");
 }
 
@@ -35,9 +35,9 @@ Path gen_lump() {
 std::vector<int> words_to_keep() {
     if (gen[Gen::data_format] <= current_data_format) return std::vector<int>(lump_words);
     const int stored =
-        saturate((file_length(gen_lump()) - array_file_header_size) / bytes_per_word);
+        saturate((file_length(gen_file()) - array_file_header_size) / bytes_per_word);
     std::vector<int> words(clamp(stored, lump_words, max_lump_words));
-    read_bsave(gen_lump(), words);
+    read_bsave(gen_file(), words);
     return words;
 }
 
@@ -52,7 +52,7 @@ int bit_of(GameOption option) {
 }  // namespace
 
 void loadgen() {
-    BinaryFile file = open_for_reading(gen_lump());
+    BinaryFile file = open_for_reading(gen_file());
     if (!file) {
         fatal_error_prompt(fmt::format("general data missing from {}", game_base.string()));
         return;
@@ -65,13 +65,13 @@ void loadgen() {
 }
 
 void reload_gen() {
-    load_bsave(gen_lump(), gen, fmt::format("General data is missing from {}", game_base.string()));
+    load_bsave(gen_file(), gen, fmt::format("General data is missing from {}", game_base.string()));
 }
 
-void save_gen() {
+bool save_gen() {
     std::vector<int> words = words_to_keep();
     std::ranges::copy(gen, words.begin());
-    save_bsave(gen_lump(), words, static_cast<int>(words.size()) * bytes_per_word);
+    return save_bsave(gen_file(), words, static_cast<int>(words.size()) * bytes_per_word);
 }
 
 CameraMode camera_mode() {

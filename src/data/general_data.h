@@ -104,8 +104,8 @@ void loadgen();
 // wording and in minding the file's header.
 void reload_gen();
 
-// Writes `gen` back to its lump. Only the upgrade has reason to.
-void save_gen();
+// Writes `gen` back to its lump. Only the upgrade has reason to. Returns whether it worked.
+bool save_gen();
 
 // The values of Gen::camera_mode. Any other value acts as `stay`.
 enum class CameraMode {

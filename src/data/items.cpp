@@ -1,5 +1,7 @@
 #include "data/items.h"
 
+#include <span>
+
 #include "core/base/bits.h"
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
@@ -34,6 +36,10 @@ ItemData decode_item(ItemWords words) {
 
 }  // namespace
 
+Path item_file() {
+    return game_lump(".itm");
+}
+
 bool ItemData::can_be_equipped_by(int hero) const {
     return in_range(hero, 0, std::ssize(wearers) * bits_per_word - 1) && readbit(wearers, 0, hero);
 }
@@ -42,7 +48,7 @@ ItemData loaditemdata(int item) {
     ItemWords words{};
     if (!in_range(item, 0, gen[Gen::last_item])) {
         debug_log("loaditemdata:{} out of range", item);
-    } else if (!loadrecord_by_name(words, game_lump(".itm"), item_record_words, item)) {
+    } else if (!loadrecord_by_name(words, item_file(), item_record_words, item)) {
         debug_log("loaditemdata:{} loadrecord failed", item);
     }
     return decode_item(words);

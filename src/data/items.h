@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/geometry.h"
+#include "core/base/path.h"
 #include "data/combat_bits.h"
 #include "data/stats.h"
 
@@ -49,6 +50,8 @@ struct ItemData {
     // `hero` is the number of a hero definition, and may be any number.
     bool can_be_equipped_by(int hero) const;
 };
+
+Path item_file();
 
 // An item that the game does not have is logged and comes back empty.
 ItemData loaditemdata(int item);

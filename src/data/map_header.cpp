@@ -23,12 +23,16 @@ MapMemory to_map_memory(int word) {
 
 }  // namespace
 
+Path map_header_file() {
+    return game_lump(".map");
+}
+
 void load_map_header(MapHeader& header, int map) {
     // A newer kit's record is longer than the header.
-    const int stored_words = round_half_even(get_binsize(BinSize::map_header) / 2.0);
+    const int stored_words = stored_record_words(BinSize::map_header);
     std::vector<int> words(header.begin(), header.end());
     words.resize(larger(stored_words, map_header_size));
-    loadrecord_by_name(words, game_lump(".map"), stored_words, map);
+    loadrecord_by_name(words, map_header_file(), stored_words, map);
     std::copy_n(words.begin(), header.size(), header.begin());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/base/enum_array.h"
+#include "core/base/path.h"
 
 namespace keldrave {
 
@@ -45,6 +46,8 @@ using MapHeader = EnumArray<MapWord, int, map_header_size>;
 
 // The header of the current map.
 extern MapHeader gmap;
+
+Path map_header_file();
 
 // Reads a map's record over `header`. A missing lump is logged and gives zeros; a record that the
 // lump does not hold in full leaves `header` as it was.

@@ -36,14 +36,6 @@ MenuFile open_menu_file(const Path& path, BinSize id, OpenMode mode) {
     return {BinaryFile(path, mode), stored > 0 ? stored : get_current_binsize(id)};
 }
 
-MenuFile open_menus(OpenMode mode) {
-    return open_menu_file(menu_set().menus, BinSize::menu, mode);
-}
-
-MenuFile open_items(OpenMode mode) {
-    return open_menu_file(menu_set().items, BinSize::menu_item, mode);
-}
-
 // The words that follow a menu's name, and those that follow an item's caption.
 using MenuWords = std::array<int, 12>;
 using ItemWords = std::array<int, 11>;
@@ -98,7 +90,7 @@ void correct_item_count(MenuFile& items) {
 
 void LoadMenuItems(MenuItems& slots, int menu) {
     for (MenuDefItem& item : slots) clear_menu_item(item);
-    MenuFile items = open_items(OpenMode::read);
+    MenuFile items = open_menu_file(menu_set().items, BinSize::menu_item, OpenMode::read);
     correct_item_count(items);
     int slot = 0;
     for (int record = 0; record <= gen[Gen::last_menu_item] && slot < menu_slot_count; ++record) {
@@ -107,7 +99,7 @@ void LoadMenuItems(MenuItems& slots, int menu) {
     sort_menu_slots(slots);
 }
 
-void SaveMenuItems(MenuItems& slots, int menu) {
+void SaveMenuItems(const Path& path, MenuItems& slots, int menu) {
     const int member = menu + 1;
     for (int slot = 0; slot < menu_slot_count; ++slot) {
         if (!slots[slot].present) continue;
@@ -115,7 +107,7 @@ void SaveMenuItems(MenuItems& slots, int menu) {
         slots[slot].sort_order = slot;
     }
 
-    MenuFile items = open_items(OpenMode::update);
+    MenuFile items = open_menu_file(path, BinSize::menu_item, OpenMode::update);
     int& last = gen[Gen::last_menu_item];
     last = clamp(last, -1, INT16_MAX);
     for (int record = 0; record <= last; ++record) {
@@ -143,7 +135,7 @@ void LoadMenuData(MenuDef& menu, int record, bool skip_items) {
         clear_menu_data(menu);
         return;
     }
-    MenuFile menus = open_menus(OpenMode::read);
+    MenuFile menus = open_menu_file(menu_set().menus, BinSize::menu, OpenMode::read);
     BinaryFile& file = menus.at(record);
     menu.record = record;
     menu.name = read_byte_string(file, max_name_length);
@@ -153,14 +145,14 @@ void LoadMenuData(MenuDef& menu, int record, bool skip_items) {
     if (!skip_items) LoadMenuItems(menu.items, record);
 }
 
-void SaveMenuData(MenuDef& menu, int record) {
-    MenuFile menus = open_menus(OpenMode::update);
+void SaveMenuData(MenuDef& menu, int record, const MenuSet& files) {
+    MenuFile menus = open_menu_file(files.menus, BinSize::menu, OpenMode::update);
     BinaryFile& file = menus.at(record);
     write_byte_string(file, max_name_length, menu.name);
     MenuWords words{};
     move_menu({words, RecordFields::Way::write}, menu);
     write_words(file, words);
-    SaveMenuItems(menu.items, record);
+    SaveMenuItems(files.items, menu.items, record);
 }
 
 }  // namespace keldrave

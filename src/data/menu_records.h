@@ -5,13 +5,19 @@
 #include <array>
 #include <string>
 
+#include "core/base/enum_array.h"
 #include "core/base/path.h"
 
 namespace keldrave {
 
-// What an item's subtype is: see caption_subtype_disabled, a SpecialScreen, a menu record, a text
-// box, a script's trigger.
-enum class MenuItemType { caption, special, menu, text_box, script };
+// The type says what an item's subtype is.
+enum class MenuItemType {
+    caption,   // caption_subtype_disabled or not
+    special,   // a SpecialScreen
+    menu,      // a menu record
+    text_box,  // a text box
+    script,    // a script's trigger
+};
 
 constexpr int caption_subtype_disabled = 1;
 
@@ -52,7 +58,7 @@ struct MenuDefItem {
     bool is_shown() const { return present && !(hide_when_disabled && disabled); }
 
     bool opens(SpecialScreen screen) const {
-        return type == MenuItemType::special && subtype == static_cast<int>(screen);
+        return type == MenuItemType::special && subtype == to_int(screen);
     }
 };
 
@@ -134,6 +140,6 @@ MenuSet menu_set();
 void LoadMenuData(MenuDef& menu, int record, bool skip_items = false);
 
 // Also numbers the items by their slots, and may add records to the item file.
-void SaveMenuData(MenuDef& menu, int record);
+void SaveMenuData(MenuDef& menu, int record, const MenuSet& files = menu_set());
 
 }  // namespace keldrave

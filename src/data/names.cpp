@@ -18,6 +18,10 @@
 
 namespace keldrave {
 
+Path song_names_file() {
+    return work_file("songdata.bin");
+}
+
 std::string read_map_name(int map) {
     constexpr int record_words = 40;
     constexpr int max_length = 39;
@@ -33,16 +37,15 @@ std::string read_attack_name(int attack) {
 }
 
 std::string read_item_name(int item) {
-    return read_record_word_string(item, game_lump(".itm"), item_record_words * bytes_per_word, 0,
+    return read_record_word_string(item, item_file(), item_record_words * bytes_per_word, 0,
                                    max_item_name_length);
 }
 
 std::string read_song_name(int song, bool numbered) {
-    constexpr int max_length = 30;
     if (song == -1) return "-none-";
     std::vector<int> words(get_current_binsize(BinSize::song_name) / bytes_per_word);
-    read_record(work_file("songdata.bin"), song, words);
-    const std::string name = read_buffer_byte_string(words, 0, max_length);
+    read_record(song_names_file(), song, words);
+    const std::string name = read_buffer_byte_string(words, 0, max_song_name_length);
     return numbered ? fmt::format("{} {}", song, name) : name;
 }
 

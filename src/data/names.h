@@ -7,6 +7,10 @@
 
 namespace keldrave {
 
+constexpr int max_song_name_length = 30;
+
+Path song_names_file();
+
 std::string read_map_name(int map);
 std::string read_attack_name(int attack);
 std::string read_item_name(int item);

@@ -91,8 +91,7 @@ constexpr int decoded_speed(int stored) {
     return stored == 3 ? 10 : stored;
 }
 
-// The tag that hides the NPC while it is on. Using an NPC whose `one_time_use` is 1 or more sets
-// it.
+// The tag that hides the NPC while it is on. Using the NPC sets it if `one_time_use` is above 0.
 int one_time_tag(const NPCDef& npc);
 
 // Fields by number, for scripts. A number that names no field is logged; it reads as 0.

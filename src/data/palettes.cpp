@@ -32,6 +32,14 @@ int seek_master_palette(BinaryFile& file, int n) {
     return record_size;
 }
 
+void append_channels(std::vector<std::uint8_t>& bytes, const Palette& palette) {
+    for (const int color : palette) {
+        for (const int channel : {red_of(color), green_of(color), blue_of(color)}) {
+            bytes.push_back(static_cast<std::uint8_t>(channel));
+        }
+    }
+}
+
 int from_six_bits(int channel) {
     return channel == 0 ? 0 : channel * 4 + 3;
 }
@@ -71,21 +79,18 @@ Palette load_master_palette(int n) {
 
 void save_master_palette(const Palette& palette, int n) {
     if (n < 0 || !file_exists(master_palettes_file())) return;
-    std::vector<std::uint8_t> record;
-    for (const int color : palette) {
-        for (const int channel : {red_of(color), green_of(color), blue_of(color)}) {
-            record.push_back(static_cast<std::uint8_t>(channel));
-        }
-    }
     BinaryFile file(master_palettes_file(), OpenMode::update);
+    std::vector<std::uint8_t> record;
+    append_channels(record, palette);
     record.resize(seek_master_palette(file, n));
     file.write(record);
 }
 
 void create_master_palettes_file(const Palette& first) {
     constexpr std::array header = {2 * bytes_per_word, master_palette_bytes};
-    replace_file(master_palettes_file(), words_to_bytes(header));
-    save_master_palette(first, 0);
+    std::vector<std::uint8_t> content = words_to_bytes(header);
+    append_channels(content, first);
+    replace_file(master_palettes_file(), content);
 }
 
 void install_master_palette(int n) {
@@ -100,8 +105,9 @@ OldPalettes load_old_palettes16() {
     OldPalettes palettes{};
     int next = 0;
     for (Palette16& palette : palettes) {
-        for (auto& color : palette)
+        for (auto& color : palette) {
             color = static_cast<std::uint8_t>(read_array_byte(words, next++));
+        }
     }
     return palettes;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/base/enum_array.h"
 #include "core/base/geometry.h"
 
 namespace keldrave {
@@ -46,7 +47,7 @@ private:
     template <typename Enum>
     requires std::is_enum_v<Enum>
     void move_one(Enum& field) {
-        int number = static_cast<int>(field);
+        int number = to_int(field);
         move_one(number);
         field = static_cast<Enum>(number);
     }

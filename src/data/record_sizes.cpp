@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/base/enum_array.h"
 #include "core/base/numbers.h"
+#include "core/base/word_arrays.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
 #include "core/files/records.h"
@@ -50,12 +52,19 @@ int get_binsize(BinSize id) {
     return static_cast<std::uint16_t>(size[0]);
 }
 
-int get_binsize_words(BinSize id) {
-    return round_half_even(larger(get_current_binsize(id), get_binsize(id)) / 2.0);
+int stored_record_words(BinSize id) {
+    return round_half_even(static_cast<double>(get_binsize(id)) / bytes_per_word);
 }
 
-void set_binsize(BinSize id, int size) {
-    storerecord_by_name(std::array{size}, sizes_file(), 1, to_int(id));
+int get_binsize_words(BinSize id) {
+    return larger(get_current_binsize(id) / bytes_per_word, stored_record_words(id));
+}
+
+bool set_binsize(BinSize id, int size) {
+    const auto stored = read_file(sizes_file()).value_or(std::vector<std::uint8_t>{});
+    std::vector<std::uint8_t> content = stored;
+    put_words(content, to_int(id), std::array{size});
+    return content == stored || replace_file(sizes_file(), content);
 }
 
 }  // namespace keldrave

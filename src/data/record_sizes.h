@@ -26,9 +26,13 @@ int get_current_binsize(BinSize id);
 // The size that the open game stores, 0..65535.
 int get_binsize(BinSize id);
 
+// The stored size in words; half a word is rounded to the even number.
+int stored_record_words(BinSize id);
+
 // The number of words that hold a record of the stored or the current size.
 int get_binsize_words(BinSize id);
 
-void set_binsize(BinSize id, int size);
+// Returns whether the file now holds that size. It is replaced in one step, and only if need be.
+bool set_binsize(BinSize id, int size);
 
 }  // namespace keldrave

@@ -39,6 +39,10 @@ ShopStuff decode_thing(ThingWords words) {
 
 }  // namespace
 
+Path shop_stuff_file() {
+    return game_lump(".stf");
+}
+
 bool ShopData::offers(ShopService service) const {
     return (services >> to_int(service) & 1) != 0;
 }
@@ -56,8 +60,8 @@ ShopData load_shop(int shop) {
 }
 
 ShopStuffList load_shop_stuff(int shop) {
-    const int stored_words = round_half_even(get_binsize(BinSize::shop_stuff) / 2.0);
-    BinaryFile file(game_lump(".stf"));
+    const int stored_words = stored_record_words(BinSize::shop_stuff);
+    BinaryFile file(shop_stuff_file());
     ShopStuffList things;
     for (int thing = 0; thing < things_per_shop; ++thing) {
         file.seek((std::int64_t{shop} * things_per_shop + thing) * stored_words * bytes_per_word);

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/base/path.h"
+
 namespace keldrave {
 
 constexpr int shop_record_words = 20;
@@ -66,6 +68,8 @@ using ShopStuffList = std::array<ShopStuff, things_per_shop>;
 // negative for unlimited.
 using StockOfShop = std::array<int, things_per_shop>;
 using ShopStock = std::array<StockOfShop, stocked_shop_count>;
+
+Path shop_stuff_file();
 
 // What the lumps do not hold reads as 0.
 ShopData load_shop(int shop);

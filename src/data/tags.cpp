@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/base/bits.h"
 #include "core/base/numbers.h"
 
 namespace keldrave {

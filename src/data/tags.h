@@ -3,12 +3,13 @@
 
 #include <array>
 
+#include "core/base/bits.h"
+
 namespace keldrave {
 
 constexpr int tag_count = 2048;
 
-// Sixteen tags to a word.
-extern std::array<int, tag_count / 16> tags;
+extern std::array<int, tag_count / bits_per_word> tags;
 
 // Neither a saved game nor the reset between two games reaches the last word.
 constexpr int saved_tag_words = 127;

@@ -1,6 +1,7 @@
 #include "data/text_box_records.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "core/base/debug_log.h"
@@ -31,8 +32,8 @@ struct FieldReader {
     std::size_t offset = 0;
 
     int word() {
-        offset += 2;
-        return wrap16(record[offset - 2] | record[offset - 1] << 8);
+        const int low = record[offset++];
+        return wrap16(low | record[offset++] << 8);
     }
 
     std::string text(std::size_t length) {

@@ -14,7 +14,7 @@ constexpr int max_steps_per_tick = 10;
 
 using AnimationWords = std::array<int, 40>;
 
-Path animation_lump() {
+Path animation_file() {
     return game_lump(".tap");
 }
 
@@ -46,7 +46,7 @@ bool restarts(const TileStep& step) {
 
 TileAnimation load_tile_animation(int set) {
     AnimationWords words{};
-    read_record(animation_lump(), set, words);
+    read_record(animation_file(), set, words);
     TileAnimation animation;
     move_animation({words, RecordFields::Way::read}, animation);
     return animation;
@@ -55,7 +55,7 @@ TileAnimation load_tile_animation(int set) {
 void save_tile_animation(int set, TileAnimation animation) {
     AnimationWords words{};
     move_animation({words, RecordFields::Way::write}, animation);
-    write_record(animation_lump(), set, words);
+    write_record(animation_file(), set, words);
 }
 
 void advance_tile_pattern(const TilePattern& pattern, TilePatternProgress& progress, int& offset) {

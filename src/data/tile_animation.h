@@ -35,8 +35,7 @@ using TileAnimation = std::array<TilePattern, tile_pattern_count>;
 TileAnimation load_tile_animation(int set);
 void save_tile_animation(int set, TileAnimation animation);
 
-// Runs the pattern for one tick. Nothing bounds `offset`, the window's distance from the first
-// tile.
+// Runs the pattern for one tick. `offset` is the window's distance from the first tile, unbounded.
 void advance_tile_pattern(const TilePattern& pattern, TilePatternProgress& progress, int& offset);
 
 }  // namespace keldrave

@@ -5,6 +5,7 @@
 #include "core/files/game_paths.h"
 #include "core/video/palette16.h"
 #include "data/general_data.h"
+#include "data/lump_words.h"
 #include "data/record_sizes.h"
 #include "data/ui_color_sets.h"
 #include "support/files.h"
@@ -15,10 +16,6 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
-
-std::string array_file(const std::string& data) {
-    return bytes({253}) + words({0, 0, static_cast<int>(data.size())}) + data;
-}
 
 TEST(MasterPalettes, FollowTheSizesInTheFilesHeader) {
     place_game({});

@@ -1,5 +1,7 @@
 #include "core/base/word_arrays.h"
 
+#include <algorithm>
+
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
 
@@ -53,6 +55,13 @@ std::vector<std::uint8_t> words_to_bytes(std::span<const int> words) {
         *next++ = high_byte(word);
     }
     return bytes;
+}
+
+void put_words(std::vector<std::uint8_t>& bytes, std::int64_t first, std::span<const int> words) {
+    const std::vector<std::uint8_t> patch = words_to_bytes(words);
+    const std::int64_t start = first * bytes_per_word;
+    bytes.resize(std::max<std::int64_t>(std::ssize(bytes), start + std::ssize(patch)));
+    std::ranges::copy(patch, bytes.begin() + start);
 }
 
 std::string array_to_string(std::span<const int> array, int offset, int length) {

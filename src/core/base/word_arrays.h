@@ -22,6 +22,9 @@ void bytes_to_words(std::span<const std::uint8_t> bytes, std::span<int> words);
 // The low 16 bits of every element, low byte first.
 std::vector<std::uint8_t> words_to_bytes(std::span<const int> words);
 
+// Stores the words from word `first` on, which is not negative. The bytes grow as needed.
+void put_words(std::vector<std::uint8_t>& bytes, std::int64_t first, std::span<const int> words);
+
 // `length` bytes from byte `offset` on. The text ends early where the array does.
 std::string array_to_string(std::span<const int> array, int offset, int length);
 

@@ -18,8 +18,7 @@ constexpr int pair_form_present = 1;
 void SerInventoryOld(const Inventory& slots, std::span<int, packed_inventory_words> buffer);
 void DeSerInventoryOld(Inventory& slots, std::span<const int, packed_inventory_words> buffer);
 
-// The pair form has the item and the count, or -1 and 0. `buffer` must have two words for each
-// slot.
+// The pair form has the item and the count, or -1 and 0. `buffer` must have two words a slot.
 void SerInventory(std::span<const InventSlot> slots, std::span<int> buffer);
 void DeSerInventory(std::span<InventSlot> slots, std::span<const int> buffer);
 

@@ -28,8 +28,13 @@ struct Patch {
     std::span<const int> words;
 };
 
+// Where a word of a slot lies in the file.
+std::int64_t word_of(int slot, int word) {
+    return std::int64_t{slot} * save_slot_words + word;
+}
+
 std::int64_t byte_of(int slot, int word) {
-    return (std::int64_t{slot} * save_slot_words + word) * bytes_per_word;
+    return word_of(slot, word) * bytes_per_word;
 }
 
 std::vector<int> read_slot_words(const Path& path, int slot, int first, std::size_t count) {
@@ -57,12 +62,7 @@ bool try_patching(int slot, std::initializer_list<Patch> patches) {
     if (!in_range(slot, 0, quick_save_slot)) return false;
     auto content = content_to_patch();
     if (!content) return false;
-    for (const Patch& patch : patches) {
-        const std::vector<std::uint8_t> bytes = words_to_bytes(patch.words);
-        const std::int64_t start = byte_of(slot, patch.first);
-        content->resize(std::max(std::ssize(*content), start + std::ssize(bytes)));
-        std::ranges::copy(bytes, content->begin() + start);
-    }
+    for (const Patch& patch : patches) put_words(*content, word_of(slot, patch.first), patch.words);
     return replace_file(save_file, *content);
 }
 

@@ -137,9 +137,9 @@ void upgrade_attack_bits(std::span<int> attack) {
 
 void upgrade_to_format4() {
     upgrade_log("Clearing New Attack Bitsets...");
-    edit_records(attack_records(), upgrade_attack_bits);
     set_option(GameOption::no_ready_bars, false);
     set_option(GameOption::no_hp_bars, false);
+    convert_records(attack_records(), upgrade_attack_bits, save_gen);
 }
 
 // A game without any colours keeps all of its palettes.
@@ -193,13 +193,14 @@ constexpr std::array<FormatStep, current_data_format> format_steps = {{
 
 }  // namespace
 
-bool upgrade_one_format() {
+void upgrade_formats() {
     int& format = gen[Gen::data_format];
-    if (!is_index(format, format_steps)) return false;
-    upgrade_log(format_steps[format].title);
-    format_steps[format].run();
-    ++format;
-    return true;
+    while (is_index(format, format_steps)) {
+        const FormatStep& step = format_steps[format++];
+        upgrade_log(step.title);
+        step.run();
+        save_gen();
+    }
 }
 
 }  // namespace keldrave

@@ -3,8 +3,8 @@
 
 namespace keldrave {
 
-// Raises Gen::data_format by one and changes the lumps to match. False when there is no such step:
-// the game is current, newer, or of no known format.
-bool upgrade_one_format();
+// Raises Gen::data_format step by step to the current one, and saves the general data after each.
+// A game that is newer, or of no known format, is left alone.
+void upgrade_formats();
 
 }  // namespace keldrave

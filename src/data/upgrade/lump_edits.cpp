@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <fmt/core.h>
@@ -10,8 +11,8 @@
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
 #include "core/base/word_arrays.h"
+#include "core/files/fields.h"
 #include "core/files/files.h"
-#include "core/files/game_paths.h"
 #include "core/files/records.h"
 #include "data/attacks.h"
 #include "data/enemies.h"
@@ -26,24 +27,45 @@ namespace {
 // Far more than any lump has. Only a damaged record size or count can ask for as much.
 constexpr std::int64_t max_lump_bytes = 64 << 20;
 
-bool check_lump_size(const Path& file, std::int64_t count, int record_size) {
-    if (count * record_size <= max_lump_bytes) return true;
-    debug_log("rpgfix: impossible size of {} records of {} bytes in {}", count, record_size,
-              file.string());
-    return false;
-}
+// Nothing when the lump must be left as it is.
+using NewContent = std::optional<std::vector<std::uint8_t>>;
 
-// Returns whether the lump now has records of the new size.
-bool widen_records(const Path& file, int old_size, int new_size) {
+NewContent widened_lump(const Path& file, int old_size, int new_size) {
     BinaryFile old_lump = open_for_reading(file);
-    if (!old_lump) return true;
     const int count = round_half_even(static_cast<double>(old_lump.size()) / old_size);
-    if (!check_lump_size(file, count, new_size)) return false;
+    if (!check_lump_size(file, count, new_size)) return std::nullopt;
     std::vector<std::uint8_t> widened(static_cast<std::size_t>(count) * new_size);
     for (std::size_t start = 0; start < widened.size(); start += new_size) {
         old_lump.read(std::span(widened).subspan(start, old_size));
     }
-    return replace_file(file, widened);
+    return widened;
+}
+
+NewContent edited_lump(const RecordRange& records, const RecordEdit& edit) {
+    const auto& [file, words, last] = records;
+    if (last < 0 || !check_lump_size(file, last + 1, words * bytes_per_word)) return std::nullopt;
+    std::vector<int> record(words);
+    loadrecord_by_name(record, file, words, 0);  // only for its report of a missing lump
+
+    BinaryFile lump(file);
+    NewContent content = lump ? read_file(file) : std::vector<std::uint8_t>{};
+    for (int n = 0; content && n <= last; ++n) {
+        read_words(lump, record);
+        edit(record);
+        put_words(*content, std::int64_t{n} * words, record);
+    }
+    return content;
+}
+
+void convert_lump(const Path& file, const std::function<NewContent()>& convert,
+                  const std::function<bool()>& mark_done) {
+    const Path copy = file.string() + ".converted.tmp";
+    const bool converted = file_exists(copy) && read_file(copy) == read_file(file);
+    if (!converted) {
+        const NewContent content = convert();
+        if (!content || !replace_file(copy, *content) || !replace_file(file, *content)) return;
+    }
+    if (mark_done()) delete_if_exists(copy);
 }
 
 }  // namespace
@@ -62,23 +84,28 @@ RecordRange enemy_records() {
 }
 
 RecordRange formation_records() {
-    return {game_lump(".for"), formation_record_words, gen[Gen::last_formation]};
+    return {formation_file(), formation_record_words, gen[Gen::last_formation]};
 }
 
 RecordRange hero_records() {
     return {hero_file(), hero_record_words, gen[Gen::last_hero]};
 }
 
-void edit_records(const RecordRange& records, const std::function<void(std::span<int>)>& edit) {
-    if (!check_lump_size(records.file, records.last + 1, records.words * bytes_per_word)) return;
-    for (int n = 0; n <= records.last; ++n) {
-        std::vector<int> record(records.words);
-        if (!loadrecord_by_name(record, records.file, records.words, n)) {
-            read_record(records.file, n, record);  // a record cut short keeps what it has
-        }
-        edit(record);
-        storerecord_by_name(record, records.file, records.words, n);
-    }
+bool check_lump_size(const Path& file, std::int64_t count, int record_size) {
+    if (count * record_size <= max_lump_bytes) return true;
+    debug_log("rpgfix: impossible size of {} records of {} bytes in {}", count, record_size,
+              file.string());
+    return false;
+}
+
+void edit_records(const RecordRange& records, const RecordEdit& edit) {
+    if (const NewContent content = edited_lump(records, edit)) replace_file(records.file, *content);
+}
+
+void convert_records(const RecordRange& records, const RecordEdit& edit,
+                     const std::function<bool()>& mark_done) {
+    const auto convert = [&] { return edited_lump(records, edit); };
+    convert_lump(records.file, convert, mark_done);
 }
 
 void clear_record_words(const RecordRange& records, int first, int last) {
@@ -93,7 +120,14 @@ void resize_lump_records(const Path& file, BinSize id) {
     const int current = get_current_binsize(id);
     if (stored >= current) return;
     upgrade_log(fmt::format("{} record size = {}", name_part(file), current));
-    if (stored == 0 || widen_records(file, stored, current)) set_binsize(id, current);
+
+    const auto widen = [&] { return widened_lump(file, stored, current); };
+    const auto store_size = [&] { return set_binsize(id, current); };
+    if (stored > 0 && file_exists(file)) {
+        convert_lump(file, widen, store_size);
+    } else {
+        store_size();
+    }
 }
 
 }  // namespace keldrave

@@ -1,7 +1,12 @@
-// Changes to every record of a lump. A folder game is upgraded in place, so neither of these ever
-// deletes or shortens a lump before its replacement is complete.
+// Changes to every record of a lump. A folder game is upgraded in place, so each of these replaces
+// its lump in one step.
+//
+// An edit may be made twice without harm. A conversion may not, and the word that says it was made
+// lies in another file. Until that word is written, a copy of the result therefore stays beside
+// the lump, and a lump that equals its copy is not converted again.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -23,8 +28,17 @@ RecordRange enemy_records();
 RecordRange formation_records();
 RecordRange hero_records();
 
+// Whether a lump could have so many records. If not, that is logged.
+bool check_lump_size(const Path& file, std::int64_t count, int record_size);
+
+using RecordEdit = std::function<void(std::span<int>)>;
+
 // Passes each record to `edit` and writes it back.
-void edit_records(const RecordRange& records, const std::function<void(std::span<int>)>& edit);
+void edit_records(const RecordRange& records, const RecordEdit& edit);
+
+// The same as a conversion. `mark_done` writes down that it was made, and returns whether it could.
+void convert_records(const RecordRange& records, const RecordEdit& edit,
+                     const std::function<bool()>& mark_done);
 
 // Sets words `first` to `last` of each record to 0.
 void clear_record_words(const RecordRange& records, int first, int last);

@@ -11,13 +11,17 @@
 #include "core/backend/system.h"
 #include "core/base/numbers.h"
 #include "core/base/word_arrays.h"
+#include "core/files/fields.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
 #include "core/files/lump_archive.h"
 #include "core/video/palette.h"
+#include "data/attacks.h"
 #include "data/buffer_strings.h"
+#include "data/game_description.h"
 #include "data/general_data.h"
 #include "data/menu_records.h"
+#include "data/names.h"
 #include "data/palettes.h"
 #include "data/record_sizes.h"
 #include "data/ui_color_sets.h"
@@ -29,7 +33,6 @@ namespace keldrave {
 namespace {
 
 constexpr int old_song_count = 100;
-constexpr int song_name_length = 30;
 
 // Takes the first item off a list in which commas and line ends separate the items. One in quotes
 // may hold commas.
@@ -66,6 +69,13 @@ void note_last_song(const std::vector<std::string>& names) {
     }
 }
 
+// Reads a file and deletes it.
+std::optional<std::vector<std::uint8_t>> take_file(const Path& file) {
+    auto content = read_file(file);
+    delete_if_exists(file);
+    return content;
+}
+
 // Marks the game's records as being of the current size, and returns that.
 int adopt_current_size(BinSize id) {
     set_binsize(id, get_current_binsize(id));
@@ -75,7 +85,7 @@ int adopt_current_size(BinSize id) {
 }  // namespace
 
 void add_archinym() {
-    const Path file = work_file("archinym.lmp");
+    const Path file = work_file(archinym_lump);
     if (file_exists(file)) return;
     upgrade_log("generate default archinym.lmp");
     replace_file(file,
@@ -90,41 +100,42 @@ void add_vehicles() {
     const std::optional<Path> blank_game = find_support_file("keldrave.new");
     if (!blank_game) return;
     extract_lumps_matching(*blank_game, stock_lump, temp_dir);
-    const auto vehicles = read_file(temp_file(stock_lump));
-    delete_if_exists(temp_file(stock_lump));
-    if (vehicles && replace_file(vehicle_lump(), *vehicles)) {
-        gen[Gen::last_vehicle] = last_stock_vehicle;
-    }
+    const auto vehicles = take_file(temp_file(stock_lump));
+    if (!vehicles) return;
+    gen[Gen::last_vehicle] = last_stock_vehicle;
+    save_gen();
+    replace_file(vehicle_lump(), *vehicles);
 }
 
 void add_attack_extensions() {
     constexpr int first_recycled_word = 17;
     constexpr int last_recycled_word = 52;
-    const RecordRange extensions = attack_extension_records();
-    if (file_exists(extensions.file)) return;
-
+    if (file_exists(attack_extension_file())) return;
     upgrade_log("Init extended attack data...");
     const std::size_t size = adopt_current_size(BinSize::attack_extension);
-    replace_file(extensions.file, std::vector<std::uint8_t>(size * larger(extensions.last + 1, 0)));
 
     // The same version of the kit found a new use for part of each enemy.
     upgrade_log("Re-init recycled enemy data...");
     clear_record_words(enemy_records(), first_recycled_word, last_recycled_word);
+
+    const int count = larger(gen[Gen::last_attack] + 1, 0);
+    replace_file(attack_extension_file(), std::vector<std::uint8_t>(size * count));
 }
 
 void add_song_names() {
-    const Path file = work_file("songdata.bin");
+    const Path file = song_names_file();
     if (file_exists(file)) return;
     upgrade_log("Upgrading Song Name format...");
     const std::vector<std::string> names = read_old_song_names();
     note_last_song(names);
+    save_gen();
 
     const int record_words = adopt_current_size(BinSize::song_name) / bytes_per_word;
     std::vector<int> words;
     for (int song = 0; song <= gen[Gen::last_song]; ++song) {
         words.resize(words.size() + record_words);
         write_buffer_byte_string(entry_or(names, song), std::span(words).last(record_words), 0,
-                                 song_name_length);
+                                 max_song_name_length);
     }
     replace_file(file, words_to_bytes(words));
 }
@@ -141,19 +152,27 @@ void add_default_menu() {
     upgrade_log("Creating default menu file...");
     MenuDef menu;
     create_default_menu(menu);
-    SaveMenuData(menu, main_menu_record);
+    const Path items = temp_file("menuitem.tmp");
+    SaveMenuData(menu, main_menu_record, {.menus = menu_set().menus, .items = items});
+    save_gen();
+    if (const auto content = take_file(items)) replace_file(menu_set().items, *content);
 }
 
 void add_ui_colors() {
     int& last = gen[Gen::last_master_palette];
     last = larger(last, 0);
-    const int stored =
-        floor_div(saturate(file_length(ui_colors_file())), get_binsize(BinSize::ui_colors));
-    if (stored > last) return;
+    const int size = get_binsize(BinSize::ui_colors);
+    const int stored = floor_div(saturate(file_length(ui_colors_file())), size);
+    if (stored > last || !check_lump_size(ui_colors_file(), last + 1, size)) return;
     upgrade_log("Adding default UI colors...");
     for (int palette = stored; palette <= last; ++palette) {
         SaveUIColors(default_ui_colors(), palette);
     }
+
+    // The last of a newer kit's longer records must be whole, or it would be added again each time.
+    BinaryFile file(ui_colors_file(), OpenMode::update);
+    const std::int64_t end = std::int64_t{size} * (last + 1);
+    if (file.size() < end) write_byte(file, 0, end);
 }
 
 std::optional<Path> find_support_file(std::string_view name) {

@@ -1,4 +1,5 @@
-// The lumps that newer kits added. Each function makes its lump when the game lacks it.
+// The lumps that newer kits added. Each function makes its lump when the game lacks it. The lump is
+// the only sign that this was done, so it appears last, and whole.
 #pragma once
 
 #include <optional>

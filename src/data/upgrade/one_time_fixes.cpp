@@ -115,7 +115,7 @@ struct Fix {
     void (*apply)();
 };
 
-// In the order of their bits.
+// In the order of their bits. Each can be made twice without harm.
 constexpr std::array<Fix, 8> fixes = {{
     {"Zero new ammunition data...", clear_item_costs},
     {"Reset hero hand points...", set_default_hand_points},
@@ -133,8 +133,8 @@ void apply_one_time_fixes() {
     for (int bit = 0; bit < std::ssize(fixes); ++bit) {
         if (read_fix_bit(bit)) continue;
         upgrade_log(fixes[bit].message);
-        write_fix_bit(bit, true);
         fixes[bit].apply();
+        if (save_gen()) write_fix_bit(bit, true);
     }
 }
 

@@ -1,13 +1,14 @@
 #include "data/upgrade/upgrade.h"
 
-#include <array>
-
 #include "core/files/game_paths.h"
 #include "core/files/scratch_file.h"
 #include "data/attacks.h"
 #include "data/general_data.h"
+#include "data/map_header.h"
 #include "data/menu_records.h"
+#include "data/names.h"
 #include "data/record_sizes.h"
+#include "data/shops.h"
 #include "data/ui_color_sets.h"
 #include "data/upgrade/formats.h"
 #include "data/upgrade/lump_edits.h"
@@ -33,40 +34,37 @@ void store_record_sizes() {
 
 void widen_grown_records() {
     resize_lump_records(attack_extension_file(), BinSize::attack_extension);
-    resize_lump_records(game_lump(".stf"), BinSize::shop_stuff);
-    resize_lump_records(work_file("songdata.bin"), BinSize::song_name);
+    resize_lump_records(shop_stuff_file(), BinSize::shop_stuff);
+    resize_lump_records(song_names_file(), BinSize::song_name);
     resize_lump_records(work_file("sfxdata.bin"), BinSize::sound_name);
-    resize_lump_records(game_lump(".map"), BinSize::map_header);
+    resize_lump_records(map_header_file(), BinSize::map_header);
     resize_lump_records(menu_set().menus, BinSize::menu);
     resize_lump_records(menu_set().items, BinSize::menu_item);
 }
 
-void widen_ui_colors() {
-    resize_lump_records(ui_colors_file(), BinSize::ui_colors);
-}
-
-constexpr std::array steps_after_the_formats = {
-    add_archinym,    add_vehicles,        store_record_sizes,          add_attack_extensions,
-    add_song_names,  add_master_palettes, widen_grown_records,         add_default_menu,
-    widen_ui_colors, add_ui_colors,       move_password_to_third_form, apply_one_time_fixes,
-};
-
 }  // namespace
 
-// The player may quit at a fatal prompt halfway. The general data is therefore saved as soon as a
-// step has changed it, so that a folder game always says how far its lumps have come.
+// The program may end anywhere in here. A step is therefore marked as done only once its work is
+// stored, and the next opening of a folder game can take up whichever step was cut short.
 void rpgfix() {
     if (!work_dir_is_writable()) {
         upgrade_log(work_dir.string() + " not writable");
         upgrade_log("Making no attempt to upgrade");
         return;
     }
-    while (upgrade_one_format()) save_gen();
-    for (const auto step : steps_after_the_formats) {
-        const GeneralData before = gen;
-        step();
-        if (gen != before) save_gen();
-    }
+    upgrade_formats();
+    add_archinym();
+    add_vehicles();
+    store_record_sizes();
+    add_attack_extensions();
+    add_song_names();
+    add_master_palettes();
+    widen_grown_records();
+    add_default_menu();
+    resize_lump_records(ui_colors_file(), BinSize::ui_colors);
+    add_ui_colors();
+    move_password_to_third_form();
+    apply_one_time_fixes();
     save_gen();
 }
 

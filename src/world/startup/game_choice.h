@@ -7,8 +7,6 @@
 
 namespace keldrave {
 
-constexpr std::string_view archinym_lump = "archinym.lmp";
-
 // An archive or a folder of lumps, as an absolute path that ends in its own name.
 extern Path game_file;
 

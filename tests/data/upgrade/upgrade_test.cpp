@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 
@@ -14,6 +15,7 @@
 #include "core/video/text.h"
 #include "data/door_records.h"
 #include "data/general_data.h"
+#include "data/lump_words.h"
 #include "data/map_lumps.h"
 #include "data/menu_records.h"
 #include "data/upgrade/lump_edits.h"
@@ -34,10 +36,6 @@ using builder::Version;
 
 std::string zeros(std::size_t count) {
     return std::string(count, '\0');
-}
-
-std::string array_file(const std::string& data) {
-    return bytes({253}) + words({0x9999, 0, static_cast<int>(data.size())}) + data;
 }
 
 // A run of words of a lump.
@@ -319,6 +317,57 @@ TEST(Upgrade, QuittingAtAPromptLeavesAGameThatCanBeUpgradedLater) {
     upgrade();
     EXPECT_EQ(words_at(game_lump(".dt6"), 18, 1), words({1}));
     EXPECT_EQ(file_bytes(work_file("fixbits.bin")), words({255}));
+}
+
+// Leaves the game as if the program had ended just before it could write `file`: a folder of that
+// name takes no writes, and afterwards the file is back as it was.
+void without_writing(const Path& file, const std::function<void()>& work) {
+    const bool exists = fs::exists(file);
+    if (exists) fs::rename(file, "kept");
+    fs::create_directory(file);
+    work();
+    fs::remove(file);
+    if (exists) fs::rename("kept", file);
+    loadgen();
+}
+
+TEST(Upgrade, ALumpIsWidenedOnceEvenIfItsNewSizeWasNotStored) {
+    open_version(Version::old(6));
+    put_file(game_lump(".map"), std::string(80, 'x'));
+    without_writing(work_file("binsize.bin"), [] {
+        const VideoAndInput video;
+        resize_lump_records(game_lump(".map"), BinSize::map_header);
+    });
+    ASSERT_EQ(fs::file_size(game_lump(".map")), 100U);
+    ASSERT_EQ(get_binsize(BinSize::map_header), 40);
+
+    upgrade();
+    const std::string wide = std::string(40, 'x') + zeros(10);
+    EXPECT_EQ(file_bytes(game_lump(".map")), wide + wide);
+    EXPECT_EQ(get_binsize(BinSize::map_header), 50);
+    for (const auto& [file, content] : all_lumps()) EXPECT_NE(file.extension(), ".tmp") << file;
+}
+
+TEST(Upgrade, NothingIsLostOrDoneTwiceWhenTheGeneralDataWasNotStored) {
+    open_version(Version::old(3));
+    put_file(game_lump(".dt6"), zeros(46) + words({0x1000}) + zeros(32));  // it hits MP
+    without_writing(game_lump(".gen"), upgrade);
+    ASSERT_EQ(gen[Gen::data_format], 3);
+    gen[Gen::last_item] = 0;
+
+    upgrade();
+    EXPECT_EQ(words_at(game_lump(".dt6"), 18, 1), words({1}));
+    EXPECT_EQ(gen[Gen::last_item], 254);
+}
+
+TEST(Upgrade, LongerColourRecordsAreAddedWhole) {
+    open_version({});
+    gen[Gen::last_master_palette] = 1;
+    set_binsize(BinSize::ui_colors, 120);
+    put_file(work_file("uicolors.bin"), std::string(120, 'x'));
+    upgrade();
+    EXPECT_EQ(words_at(work_file("uicolors.bin"), 59, 3), "xx" + words({0, 7}));
+    EXPECT_EQ(fs::file_size(work_file("uicolors.bin")), 240U);
 }
 
 TEST(Upgrade, ProgressFillsTheScreenAndStartsAgainAtTheTop) {
