@@ -18,8 +18,14 @@ constexpr int record_words = 20;
 constexpr int max_name_length = 36;
 
 // The debugger and the menus ask for the same few names every frame.
-constexpr std::size_t cache_capacity = 25;
-std::vector<TriggerRecord> cache;
+struct NameCache {
+    static constexpr std::size_t capacity = 25;
+
+    Path game;
+    std::vector<TriggerRecord> entries;
+};
+
+NameCache cache;
 
 std::optional<TriggerRecord> read_named_script(BinaryFile& file, int n = next_record) {
     std::array<int, record_words> words{};
@@ -55,16 +61,17 @@ std::optional<TriggerRecord> read_trigger_record(int trigger, int table) {
 }
 
 std::string get_script_name(int id, int trigger_table) {
-    const auto known = std::ranges::find(cache, id, &TriggerRecord::script);
-    if (known != cache.end()) return known->name;
+    if (cache.game != game_base) cache = {.game = game_base};
+    const auto known = std::ranges::find(cache.entries, id, &TriggerRecord::script);
+    if (known != cache.entries.end()) return known->name;
 
-    if (cache.size() == cache_capacity) cache.clear();
-    cache.push_back({id, look_up_name(id, trigger_table)});
-    return cache.back().name;
+    if (cache.entries.size() == NameCache::capacity) cache.entries.clear();
+    cache.entries.push_back({id, look_up_name(id, trigger_table)});
+    return cache.entries.back().name;
 }
 
 void clear_script_name_cache() {
-    cache.clear();
+    cache = {};
 }
 
 }  // namespace keldrave

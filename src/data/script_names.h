@@ -25,7 +25,7 @@ std::optional<TriggerRecord> read_trigger_record(int trigger, int table);
 // is no such script.
 std::string get_script_name(int id, int trigger_table = 0);
 
-// For when a game is closed: the names above are remembered.
+// Names are remembered for as long as `game_base` stays the same, which it may from game to game.
 void clear_script_name_cache();
 
 }  // namespace keldrave

@@ -82,7 +82,7 @@ TEST(ScriptNames, ComeFromTheTriggerTableOrTheList) {
     EXPECT_EQ(get_script_name(16386, 1), "[id 16386]");
 }
 
-TEST(ScriptNames, AreRememberedUntilTheCacheIsFullOrCleared) {
+TEST(ScriptNames, AreRememberedUntilTheCacheIsFullOrTheGameChanges) {
     open_empty_game();
     for (int id = 1; id <= 25; ++id) get_script_name(id);
     put_file("game/plotscr.lst", named_script(2, 3, "new"));
@@ -91,7 +91,7 @@ TEST(ScriptNames, AreRememberedUntilTheCacheIsFullOrCleared) {
     EXPECT_EQ(get_script_name(2), "new");
 
     put_file("game/plotscr.lst", named_script(2, 5, "other"));
-    clear_script_name_cache();
+    game_base = "game/other";
     EXPECT_EQ(get_script_name(2), "other");
 }
 
