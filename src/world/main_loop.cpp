@@ -107,9 +107,7 @@ void carry_out_load_request() {
     if (!slot || !slot_holds_game(*slot)) return;
     reset_game_state();
     place_party_at_start();
-    fade_music_volume(0);
-    stop_song();
-    fade_screen_out();
+    fade_out_of_play();
     needf = 1;
     arrival_pending = true;
     previous_map.reset();
