@@ -1,9 +1,10 @@
 // The walking of the test support itself, on which the play-throughs rely.
 
+#include "support/play.h"
+
 #include <gtest/gtest.h>
 
 #include "data/tags.h"
-#include "support/play.h"
 
 namespace keldrave::test {
 namespace {
@@ -12,11 +13,7 @@ TEST(Play, WalksRoundWallsNpcsAndDoorsAndAcrossTheEdge) {
     GameBuilder game;
     game.general.start = {1, 1};
     game.map(0).edge = builder::Edge::wrap;
-    game.map(0).draw({"#######",
-                      "#..#...",
-                      "#..#...",
-                      "...#...",
-                      "#######"});
+    game.map(0).draw({"#######", "#..#...", "#..#...", "...#...", "#######"});
     game.map(0).add_npc({1, 2});
     game.map(0).door(0, {5, 3}).link({.to_map = 1});
     game.map(1).door(0, {9, 9});

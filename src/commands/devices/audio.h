@@ -1,7 +1,6 @@
 // Commands on the music and the sound effects.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "commands/arguments.h"
@@ -9,6 +8,7 @@
 #include "core/audio/music.h"
 #include "core/audio/sound.h"
 #include "data/general_data.h"
+#include "script/command_state.h"
 
 namespace keldrave::commands {
 
@@ -26,11 +26,6 @@ inline void set_volume_from_byte(int volume) {
     music_volume = clamp_byte(volume) / (max_music_volume + 1);
     set_music_volume(music_volume);
 }
-
-// Older scripts load a sound into a slot before they play it. From the first time that one does,
-// the sound commands take slots in place of sounds.
-inline bool script_sfx_mode = false;
-inline std::array<int, 8> script_sfx_slots;  // Sound + 1, 0 for none.
 
 inline void load_sound_slot(int slot, int sound) {
     if (!is_index(slot, script_sfx_slots)) return;

@@ -9,12 +9,9 @@
 #include "commands/entry.h"
 #include "party/rules/growth.h"
 #include "party/rules/levels.h"
+#include "script/command_state.h"
 
 namespace keldrave::commands {
-
-// The slot that was last given experience or a level. The whole reserve shares one record of the
-// spells just learned, and this tells whose it is.
-inline int last_exp_hero_slot = 0;
 
 inline void change_level(int slot, int level, bool forget) {
     if (!is_party_slot(slot) || level < 0) return;

@@ -29,9 +29,6 @@ constexpr int boarding_speed = 10;
 const VehicleData& vehicle = vehicle_state.vehicle;
 VehicleTransitions& transitions = vehicle_state.transitions;
 
-// In map pixels. A saved game does not hold it.
-std::optional<Point> walk_off_target;
-
 bool flies() {
     return vehicle.height != 0;
 }

@@ -21,7 +21,7 @@
 #include "party/rules/shop_stock.h"
 #include "party/screens/save_slot_screen.h"
 #include "party/walking_pictures.h"
-#include "script/command_table.h"
+#include "script/command_state.h"
 #include "script/debugger/debugger.h"
 #include "script/instances.h"
 #include "script/interpreter.h"
@@ -50,6 +50,7 @@ void clear_map_position() {
     camera_x = 0;
     camera_y = 0;
     vehicle_state = {};
+    walk_off_target.reset();
 }
 
 void clear_progress() {
@@ -99,8 +100,7 @@ void forget_scripts() {
     clear_script_name_cache();
     plot_timers = {};
     heap = {};
-    command_args = {};
-    script_result = 0;
+    clear_command_state();
     wantimmediate = WantImmediate::no;
     reset_debugger();
 }

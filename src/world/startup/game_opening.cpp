@@ -115,7 +115,7 @@ void check_game_version(int version) {
     } else {
         draw_notice("Unsupported RPG File", UiColor::text,
                     {"this game has features", "that are not supported in", "this version of the",
-                     "KELDRAVE. Download the", "latest version at", "the source; see README.md"});
+                     "KELDRAVE. Download the", "latest version at", "the source named in README"});
     }
     fade_screen_in();
     show_page(notice_page);

@@ -16,6 +16,7 @@ std::array<int, active_party_size> hero_ygo;
 std::array<int, active_party_size> hero_speed;
 std::array<int, active_party_size> hero_walk_frame;
 VehicleState vehicle_state;
+std::optional<Point> walk_off_target;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/base/geometry.h"
 #include "data/direction.h"
@@ -30,6 +31,10 @@ extern std::array<int, active_party_size> hero_walk_frame;  // 0..3
 constexpr int normal_walk_speed = 4;
 
 extern VehicleState vehicle_state;
+
+// Where the party is walking to as it leaves a vehicle, in map pixels. A saved game does not hold
+// it.
+extern std::optional<Point> walk_off_target;
 
 // Where walker 0..3 stands on the trail.
 constexpr int trail_point_of(int hero) {

@@ -10,6 +10,7 @@
 #include "data/script_names.h"
 #include "data/tags.h"
 #include "gamebuilder/commands.h"
+#include "script/command_state.h"
 #include "script/timers.h"
 #include "script/variables.h"
 #include "support/backend/scripted_window.h"
@@ -29,7 +30,8 @@ using testing::ElementsAre;
 void put_game_folder(const std::string& name, const std::string& title, const std::string& about) {
     std::string lump;
     for (const std::string& line : {title, about}) {
-        lump += words({static_cast<int>(line.size())}) + (line + std::string(38, ' ')).substr(0, 38);
+        lump +=
+            words({static_cast<int>(line.size())}) + (line + std::string(38, ' ')).substr(0, 38);
     }
     put_file(fs::path(name) / "BROWSE.TXT", lump);
 }
@@ -157,6 +159,7 @@ TEST(BrowsedGames, FollowEachOtherAndLeaveEachOtherNothing) {
         plot_timers[3] = {.count = 1000, .speed = 1};
         speed_control = 20;
         walls_off = true;
+        script_sfx_mode = true;
         abort_game = AbortGame::to_title;
         play.wait_frames(1);
         EXPECT_EQ(scripted_window.title, "K.E.L.DRA.V.E");
@@ -167,7 +170,7 @@ TEST(BrowsedGames, FollowEachOtherAndLeaveEachOtherNothing) {
         EXPECT_EQ(global[0], value);
         EXPECT_EQ(play.pixel(110, 110), 16 * builder::default_frame_value(4) + 9);
         EXPECT_EQ(play.pixel(0, 0), builder::default_tile_color(0));
-        EXPECT_FALSE(tag_is_on(2040) || walls_off);
+        EXPECT_FALSE(tag_is_on(2040) || walls_off || script_sfx_mode);
         EXPECT_EQ(plot_timers[3].speed, 0);
         EXPECT_EQ(speed_control, 55);
     }

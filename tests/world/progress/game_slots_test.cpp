@@ -28,7 +28,8 @@ GameBuilder two_maps() {
     GameBuilder game;
     game.general.skips_load_screen = false;
     game.general.caterpillar = true;
-    game.general.load_game_script = game.add_script({set_var(global_var(1), local_var(0) + 100)}, 1);
+    game.general.load_game_script =
+        game.add_script({set_var(global_var(1), local_var(0) + 100)}, 1);
     game.item(1) = {.name = "Potion"};
     game.hero(1) = {.name = "Second"};
     game.map(0).door(0, {5, 7}).link({.to_map = 1, .to_door = 0});
@@ -46,6 +47,7 @@ TEST(SavedGames, AProgramStartedAnewLoadsWhatWasSaved) {
         play.step(Direction::right, 3);
         play.step(Direction::down);
 
+        set_trail_position(5, {80, 20});
         gold = 1234;
         add_items(2, 120);
         set_tag(2031, true);

@@ -165,8 +165,12 @@ TEST(Shutdown, EveryWayOutLeavesNothingBehind) {
 
     const std::function<void(Play&)> ways_out[] = {
         [](Play& play) { play.close_window(); },
-        [](Play& play) { play.tap_together({Key::page_up, Key::page_down, Key::escape}); },
-        [](Play& play) { play.talk_to({5, 6}); },
+        [](Play& play) {
+            play.tap_together({Key::page_up, Key::page_down, Key::escape});
+        },
+        [](Play& play) {
+            play.talk_to({5, 6});
+        },
         [](Play& play) {
             play.talk_to({5, 4});
             play.wait_frames(2);
@@ -184,7 +188,8 @@ TEST(Shutdown, EveryWayOutLeavesNothingBehind) {
 
 TEST(Shutdown, AFolderGameLosesOnlyItsTemporaryFiles) {
     write_game({}, "game.rpgdir");
-    for (const char* name : {"a.tmp", "B.BMD", "notes.txt"}) put_file(fs::path("game.rpgdir") / name, "x");
+    for (const char* name : {"a.tmp", "B.BMD", "notes.txt"})
+        put_file(fs::path("game.rpgdir") / name, "x");
     Play play(CommandLine{{"game.rpgdir"}});
     play.close_window();
 
