@@ -8,7 +8,7 @@
 #include "core/video/palette.h"
 #include "data/general_data.h"
 #include "data/map_header.h"
-#include "data/script_globals.h"
+#include "script/variables.h"
 #include "data/tags.h"
 #include "data/tile_map_file.h"
 #include "gamebuilder/commands.h"

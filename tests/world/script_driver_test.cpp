@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/script_globals.h"
+#include "script/variables.h"
 #include "gamebuilder/commands.h"
 #include "script/instances.h"
 #include "support/play.h"

@@ -1,8 +1,7 @@
 #include "world/map/snapshots.h"
 
 #include <array>
-#include <cstdint>
-#include <optional>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,7 +9,7 @@
 
 #include <fmt/core.h>
 
-#include "core/base/numbers.h"
+#include "core/files/fields.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
 #include "core/files/listing.h"
@@ -37,7 +36,6 @@ constexpr PartFile definitions_file = {map_part::npc_definitions, "_n.tmp"};
 constexpr PartFile tiles_file = {map_part::tiles, "_t.tmp"};
 constexpr PartFile passability_file = {map_part::passability, "_p.tmp"};
 
-constexpr int bytes_per_number = 4;
 constexpr int numbers_per_instance = 9;
 
 using LocationNumbers = std::array<int, std::size_t{npc_inst_count} * numbers_per_instance>;
@@ -51,25 +49,15 @@ Path path_of(int n, SnapshotKind kind, const PartFile& file) {
 }
 
 void write_numbers(const Path& file, std::span<const int> numbers) {
-    std::vector<std::uint8_t> bytes;
-    for (const int number : numbers) {
-        for (int byte = 0; byte < bytes_per_number; ++byte) bytes.push_back(number >> 8 * byte);
-    }
-    BinaryFile(file, OpenMode::update).write(bytes);
+    BinaryFile snapshot(file, OpenMode::update);
+    for (const int number : numbers) write_long(snapshot, number);
 }
 
 // False, with the numbers untouched, when there is no such file.
 bool read_numbers(const Path& file, std::span<int> numbers) {
-    const std::optional<std::vector<std::uint8_t>> bytes = read_file(file);
-    if (!bytes) return false;
-    std::int64_t next = 0;
-    for (int& number : numbers) {
-        std::int64_t bits = 0;
-        for (int byte = 0; byte < bytes_per_number; ++byte) {
-            bits |= std::int64_t{entry_or(*bytes, next++)} << 8 * byte;
-        }
-        number = wrap32(bits);
-    }
+    BinaryFile snapshot = open_for_reading(file);
+    if (!snapshot) return false;
+    for (int& number : numbers) number = read_long(snapshot);
     return true;
 }
 

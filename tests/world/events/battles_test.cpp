@@ -6,7 +6,7 @@
 #include "core/audio/music.h"
 #include "core/base/random.h"
 #include "data/general_data.h"
-#include "data/script_globals.h"
+#include "script/variables.h"
 #include "gamebuilder/commands.h"
 #include "party/rules/inventory.h"
 #include "script/timers.h"

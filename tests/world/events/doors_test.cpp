@@ -4,7 +4,7 @@
 
 #include "core/audio/music.h"
 #include "data/general_data.h"
-#include "data/script_globals.h"
+#include "script/variables.h"
 #include "data/tags.h"
 #include "gamebuilder/commands.h"
 #include "support/play.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/music.h"
-#include "data/script_globals.h"
+#include "script/variables.h"
 #include "data/tags.h"
 #include "gamebuilder/commands.h"
 #include "gamebuilder/music.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/general_data.h"
-#include "data/script_globals.h"
+#include "script/variables.h"
 #include "gamebuilder/commands.h"
 #include "party/roster.h"
 #include "party/screens/joining.h"
