@@ -8,13 +8,13 @@
 #include "core/video/palette.h"
 #include "data/general_data.h"
 #include "data/map_header.h"
-#include "script/variables.h"
 #include "data/tags.h"
 #include "data/tile_map_file.h"
 #include "gamebuilder/commands.h"
 #include "party/menus/menu_stack.h"
 #include "party/rules/inventory.h"
 #include "script/timers.h"
+#include "script/variables.h"
 #include "support/play.h"
 #include "world/events/text_boxes.h"
 #include "world/map/camera.h"
@@ -201,7 +201,8 @@ TEST(DebugKeys, TheRestAndTheOptionThatForbidsThemAll) {
     for (const Key opens_screen : {Key::f1, Key::f8, Key::f9}) {
         play.tap(opens_screen);
         EXPECT_FALSE(play.tick_on_map());
-        play.tap_until(Key::escape, [&] { return play.tick_on_map(); }, 2);
+        play.tap_until(
+            Key::escape, [&] { return play.tick_on_map(); }, 2);
     }
     close_all_menus();
     set_option(GameOption::no_debug_keys, true);

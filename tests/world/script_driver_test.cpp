@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "script/variables.h"
 #include "gamebuilder/commands.h"
 #include "script/instances.h"
+#include "script/variables.h"
 #include "support/play.h"
 #include "world/state/npcs.h"
 #include "world/state/play_state.h"

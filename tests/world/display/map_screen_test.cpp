@@ -86,7 +86,8 @@ TEST(MapScreen, ShowsTheOutsideTileAndAnimatesOnlyWhileItIsSeen) {
     GameBuilder game;
     game.map(0).edge = builder::Edge::outside_tile;
     game.map(0).outside_tile = 6;
-    game.tileset(0).animations[0].steps = {{builder::TileStep::right, 1}};
+    game.tileset(0).animations[0].steps = {{builder::TileStep::right, 1},
+                                           {builder::TileStep::wait, 50}};
     Play play(game);
     EXPECT_EQ(play.pixel(49, 50), default_tile_color(6));
     EXPECT_EQ(play.pixel(50, 50), default_tile_color(0));
@@ -131,7 +132,8 @@ TEST(MapScreen, PlacesATextBoxAndItsChoicesByItsLook) {
 TEST(MapScreen, DrawsTheVisiblePlotStrings) {
     Play play(GameBuilder{});
     plot_strings[0] = {.text = "Outlined", .x = 10, .y = 10, .color = 5, .bits = 1};
-    plot_strings[1] = {.text = "On a bar", .x = 10, .y = 30, .color = 5, .background = 6, .bits = 3};
+    plot_strings[1] = {
+        .text = "On a bar", .x = 10, .y = 30, .color = 5, .background = 6, .bits = 3};
     plot_strings[2] = {.text = "Hidden", .x = 10, .y = 50, .color = 5, .bits = 2};
     EXPECT_EQ(next_frames_pixel(play, 28, 33), 6);
     EXPECT_EQ(find_shown_text("Outlined")->position, (Point{11, 11}));

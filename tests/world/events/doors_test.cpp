@@ -4,9 +4,9 @@
 
 #include "core/audio/music.h"
 #include "data/general_data.h"
-#include "script/variables.h"
 #include "data/tags.h"
 #include "gamebuilder/commands.h"
+#include "script/variables.h"
 #include "support/play.h"
 #include "world/map/encounters.h"
 #include "world/state/trail.h"

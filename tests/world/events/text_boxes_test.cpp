@@ -1,17 +1,18 @@
+#include "world/events/text_boxes.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/audio/music.h"
-#include "script/variables.h"
 #include "data/tags.h"
 #include "gamebuilder/commands.h"
 #include "gamebuilder/music.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
+#include "script/variables.h"
 #include "support/backend/mixer.h"
 #include "support/play.h"
 #include "world/events/box_actions.h"
-#include "world/events/text_boxes.h"
 #include "world/state/npcs.h"
 #include "world/state/open_box.h"
 #include "world/state/play_state.h"

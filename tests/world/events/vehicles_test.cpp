@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "script/variables.h"
 #include "data/tags.h"
 #include "gamebuilder/commands.h"
 #include "party/menus/menu_stack.h"
 #include "party/screens/joining.h"
+#include "script/variables.h"
 #include "support/play.h"
 #include "world/state/npcs.h"
 #include "world/state/trail.h"
@@ -72,7 +72,6 @@ TEST(Vehicles, BoardingNeedsTheRightTileAndLeavingMayTakeAStep) {
     Play play(game);
     use_and_settle(play);
     EXPECT_FALSE(vehicle_state.riding);
-    play.talk_to({5, 6});
     play.walk_to({4, 6});
     play.step(right);
     use_and_settle(play);

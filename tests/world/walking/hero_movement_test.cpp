@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/general_data.h"
-#include "script/variables.h"
 #include "gamebuilder/commands.h"
 #include "party/roster.h"
 #include "party/screens/joining.h"
+#include "script/variables.h"
 #include "support/play.h"
 #include "world/state/npcs.h"
 #include "world/state/play_state.h"
@@ -100,7 +100,8 @@ TEST(HeroMovement, PushesAnNpcOnlyTheWaysItAllows) {
         for (int side = 0; side < 4; ++side) {
             play.step(Direction{side});
             play.wait_frames(15);
-            moved += npc_position(npc_insts[side]) != npc_position(around[side]) ? "urdl"[side] : '-';
+            moved +=
+                npc_position(npc_insts[side]) != npc_position(around[side]) ? "urdl"[side] : '-';
         }
         EXPECT_EQ(moved, expected[push]) << push;
         EXPECT_EQ(play.tile(), (Point{5, 5}));

@@ -1,3 +1,5 @@
+#include "world/walking/npc_movement.h"
+
 #include <set>
 
 #include <gmock/gmock.h>
@@ -8,7 +10,6 @@
 #include "support/play.h"
 #include "world/state/npcs.h"
 #include "world/state/trail.h"
-#include "world/walking/npc_movement.h"
 
 namespace keldrave::test {
 namespace {
@@ -83,10 +84,10 @@ TEST(NpcMovement, ChasersAndAvoidersGoByTheShorterWay) {
         builder::Edge edge;
         std::set<char> directions;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {Movement::chase, builder::Edge::crop, {'l', 'u'}},
-             {Movement::avoid, builder::Edge::crop, {'r', 'd'}},
-             {Movement::chase, builder::Edge::wrap, {'r', 'u'}}}) {
+    for (const Case& c :
+         std::initializer_list<Case>{{Movement::chase, builder::Edge::crop, {'l', 'u'}},
+                                     {Movement::avoid, builder::Edge::crop, {'r', 'd'}},
+                                     {Movement::chase, builder::Edge::wrap, {'r', 'u'}}}) {
         GameBuilder game;
         game.map(0).width = game.map(0).height = 100;
         game.map(0).edge = c.edge;
@@ -146,11 +147,10 @@ TEST(NpcMovement, SuspendedNpcsOnlyFinishTheirStep) {
 TEST(NpcMovement, ATouchNpcSpeaksWhenItComesNearAndStandsWhileItDoes) {
     GameBuilder game;
     game.box(1).lines = {"Caught you."};
-    game.map(0).add_npc({2, 4},
-                        {.movement = Movement::pace,
-                         .text_box = 1,
-                         .activation = builder::Activation::touch},
-                        Facing::right);
+    game.map(0).add_npc(
+        {2, 4},
+        {.movement = Movement::pace, .text_box = 1, .activation = builder::Activation::touch},
+        Facing::right);
     Play play(game);
     play.wait_for_box(2);
     play.wait_frames(40);
