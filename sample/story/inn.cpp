@@ -1,0 +1,70 @@
+// The Snug Limpet: beds, a shop, and where a beaten party wakes up.
+
+#include "sample/art/props.h"
+#include "sample/art/scenery.h"
+#include "sample/story/writing.h"
+
+namespace keldrave::sample {
+
+namespace {
+
+constexpr Xy bedside = {13, 4};
+constexpr Speaker innkeeper = {"Marigold"};
+constexpr Speaker chandler = {"Mr Tack"};
+
+Plan plan() {
+    return {.rows = {"#--------------#",  //
+                     "#--------w-w-w-#",  //
+                     "#S.S..H........#",  //
+                     "#...........B.B#",  //
+                     "#o.............#",  //
+                     "#oT............#",  //
+                     "#..........T...#",  //
+                     "#.....R........#",  //
+                     "#o............o#",  //
+                     "#######.########"},
+            .features = {{'#', {Ground::rock}},
+                         {'-', {Ground::plaster}},
+                         {'.', {Ground::boards}},
+                         {'w', {Ground::plaster, window()}},
+                         {'S', {Ground::boards, shelves(), 2}},
+                         {'H', {Ground::boards, hearth(), 2}},
+                         {'B', {Ground::boards, bed(), 2}},
+                         {'T', {Ground::boards, table()}},
+                         {'o', {Ground::boards, barrel()}},
+                         {'R', {Ground::boards, rug(), 0}}}};
+}
+
+Exprs wake_at_the_inn(GameBuilder& game) {
+    const int found = talk(game, {innkeeper("There you are, awake. You washed up on my step like a "
+                                            "wet sock. No charge. Off you go and try again!")});
+    const Expr slot = local_var(0);
+    Exprs heal;
+    for (const StatId stat : {StatId::hp, StatId::mp})
+        heal.push_back(cmd::set_hero_stat(slot, stat, cmd::get_hero_stat(slot, stat, true), false));
+    return {for_(slot, 0, 1, heal), cmd::teleport(map_id::inn, bedside.x, bedside.y),
+            cmd::set_hero_direction(0, Facing::down), cmd::camera_follows_hero(0), show(found)};
+}
+
+}  // namespace
+
+void add_inn(GameBuilder& game) {
+    Map& map = lay_out(game, map_id::inn, plan());
+    map.name = "The Snug Limpet";
+    map.song = song_id::village;
+    add_door(map, door_id::inn_door, spot::inn_exit, map_id::village);
+
+    const int wares = talk(game, {chandler("Hunting a moth? You'll want a boathook and an oilskin. "
+                                           "Mind you Equip them, they do no good in a bag.",
+                                           {.shop = shop_id::chandler})});
+    map.add_npc(spot::chandler, {.picture = walker::chandler, .text_box = wares});
+    add_notice(map, {spot::chandler.x, spot::chandler.y + 1}, wares);  // across the counter
+
+    const int beds = talk(game, {innkeeper("A nap is five coins, dear, and cures everything.",
+                                           {.shop = shop_id::inn})});
+    map.add_npc(spot::innkeeper, {.picture = walker::innkeeper, .text_box = beds});
+    game.script(script_id::wake_at_the_inn) = {.name = "wake at the inn",
+                                               .body = wake_at_the_inn(game)};
+}
+
+}  // namespace keldrave::sample
