@@ -96,7 +96,6 @@ void draw_victory(const VictoryDisplay& display) {
 void next_stage(BattleState& battle) {
     battle.victory_state = static_cast<VictoryState>(to_int(battle.victory_state) + 1);
     battle.victory.shown = 0;
-    if (battle.victory_state == VictoryState::items) battle.victory.has_box = false;
 }
 
 }  // namespace
@@ -111,7 +110,8 @@ void start_victory(BattleState& battle) {
 void victory_display(BattleState& battle) {
     VictoryDisplay& display = battle.victory;
     if (display.lines.empty()) display.lines = next_lines(battle);
-    if (!display.lines.empty()) display.has_box = true;
+    const bool box_stays = display.has_box && battle.victory_state != VictoryState::items;
+    display.has_box = box_stays || !display.lines.empty();
     draw_victory(display);
 
     if (display.lines.empty()) return next_stage(battle);
