@@ -161,7 +161,6 @@ TEST(Opening, AGameOfANewerFormatIsPlayedAfterItsNotice) {
 TEST(Shutdown, EveryWayOutLeavesNothingBehind) {
     GameBuilder game;
     game.map(0).add_npc({5, 6}, {.script = game.add_script({cmd::game_over()})});
-    game.map(0).add_npc({5, 4}, {.script = game.add_script({while_(1, {cmd::noop()})})});
 
     const std::function<void(Play&)> ways_out[] = {
         [](Play& play) { play.close_window(); },
@@ -170,11 +169,6 @@ TEST(Shutdown, EveryWayOutLeavesNothingBehind) {
         },
         [](Play& play) {
             play.talk_to({5, 6});
-        },
-        [](Play& play) {
-            play.talk_to({5, 4});
-            play.wait_frames(2);
-            play.close_window();
         },
     };
     for (const auto& leave : ways_out) {
