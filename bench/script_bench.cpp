@@ -9,7 +9,7 @@
 #include "core/files/temp_folder.h"
 #include "gamebuilder/script.h"
 #include "script/instances.h"
-#include "script/interpreter.h"
+#include "script/interpreter/interpreter.h"
 #include "script/variables.h"
 
 namespace keldrave {

@@ -44,7 +44,8 @@ struct ScriptInst {
     int argn = 0;            // arguments of that node evaluated so far
     int depth = 0;           // enclosing nodes whose positions are on the value stack
     int retval = 0;
-    int waitarg = 0;  // first argument of the command it waits on
+    int waitarg = 0;      // first argument of the command it waits on
+    int held_result = 0;  // the value of a command that set off a trigger, until that has run
 
     // Of the node at which the instance last stopped.
     NodeKind kind = NodeKind::noop;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/files/fields.h"
 #include "core/files/files.h"
@@ -61,7 +62,7 @@ bool check_header(const Header& header, std::int64_t file_size, int id) {
     if (!in_range(header.length, header_with_locals, file_size)) {
         Scripterr("Script {} has a bad header length", id);
     } else if (header.version > newest_version) {
-        Scripterr("script {} is in an unsupported format", id);
+        Scripterr("script{} is in an unsupported format", int_str(id));
     } else if (header.words_before(file_size) > max_script_words) {
         Scripterr("Script {} exceeds maximum size", id);
     } else {

@@ -14,7 +14,7 @@
 #include "script/command_table.h"
 #include "script/errors.h"
 #include "script/instances.h"
-#include "script/interpreter.h"
+#include "script/interpreter/interpreter.h"
 #include "world/events/battles.h"
 #include "world/events/doors.h"
 #include "world/events/map_entry.h"
@@ -66,8 +66,9 @@ bool everything_stands_still() {
 std::optional<int> pressed_scancode() {
     std::optional<int> found;
     for (int control = 0; control < std::ssize(key_of_control); ++control) {
-        if (control_pressed(Control{control}))
+        if (control_pressed(Control{control})) {
             found = to_int(control_keys[key_of_control[control]]);
+        }
     }
     for (int scancode = 1; scancode < scancode_count; ++scancode) {
         if (key_pressed(Key{scancode})) found = scancode;

@@ -8,7 +8,7 @@
 #include "script/cache.h"
 #include "script/debugger/state_text.h"
 #include "script/engine.h"
-#include "script/interpreter.h"
+#include "script/interpreter/interpreter.h"
 #include "script/value_stack.h"
 #include "script/variables.h"
 #include "support/driver.h"

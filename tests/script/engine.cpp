@@ -2,7 +2,7 @@
 
 #include "core/files/game_paths.h"
 #include "script/command_table.h"
-#include "script/interpreter.h"
+#include "script/interpreter/interpreter.h"
 #include "script/plot_strings.h"
 #include "script/variables.h"
 #include "support/driver.h"

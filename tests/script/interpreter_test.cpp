@@ -1,4 +1,4 @@
-#include "script/interpreter.h"
+#include "script/interpreter/interpreter.h"
 
 #include <climits>
 #include <set>
@@ -241,8 +241,8 @@ TEST_F(Interpreter, WaitsInTheMiddleOfAnExpressionWhileATriggerRuns) {
     EXPECT_THAT(notes, ElementsAre(7, 103));
 }
 
-TEST_F(Interpreter, ACommandThatStartsATriggerRunsOnce) {
-    put_script(2, {.name = "inn", .body = {note(2)}});
+TEST_F(Interpreter, ACommandThatStartsATriggerRunsOnceAndKeepsItsValue) {
+    put_script(2, {.name = "inn", .body = {exit_returning(note(2))}});
     EXPECT_EQ(run_alone({.name = "main", .body = {note(10 + trigger_from_command(2))}}), Texts{});
     EXPECT_THAT(notes, ElementsAre(2, 10));
     EXPECT_EQ(wantimmediate, WantImmediate::not_waiting);

@@ -24,7 +24,7 @@
 #include "script/command_state.h"
 #include "script/debugger/debugger.h"
 #include "script/instances.h"
-#include "script/interpreter.h"
+#include "script/interpreter/interpreter.h"
 #include "script/plot_strings.h"
 #include "script/timers.h"
 #include "script/variables.h"

@@ -1,4 +1,4 @@
-#include "script/operators.h"
+#include "script/interpreter/operators.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "script/operators.h"
-#include "script/stepper.h"
+#include "script/interpreter/operators.h"
+#include "script/interpreter/stepper.h"
 
 namespace keldrave {
 
@@ -93,6 +93,8 @@ inline void step_for(Stepper& step) {
 // switch (value, case values and blocks). It keeps its value and a CaseState on the stack, and
 // takes each further argument's value off again.
 
+constexpr int after_switch_value = 1;
+
 inline void finish_switch(Stepper& step, int values_held) {
     step.drop(values_held);
     step.result = 0;
@@ -116,18 +118,24 @@ inline void search_cases(Stepper& step, CaseState cases) {
 }
 
 inline void step_switch(Stepper& step) {
-    constexpr int after_value = 1;
     if (has_all_arguments(step)) {
         return finish_switch(step, values_evaluated_by(step.current_node.head(), step.argn));
     }
-    if (step.argn == after_value) step.push(to_int(CaseState::searching));
-    if (step.argn <= after_value) return evaluate_next_argument(step);
+    if (step.argn == after_switch_value) step.push(to_int(CaseState::searching));
+    if (step.argn <= after_switch_value) return evaluate_next_argument(step);
 
     const int latest = step.pop();
     const auto cases = static_cast<CaseState>(step.pop());
     if (cases == CaseState::matched) return finish_switch(step, 1);
     const bool matches = cases == CaseState::falls_through || latest == step.top[-1];
     search_cases(step, matches ? CaseState::matched : CaseState::searching);
+}
+
+// Replaces the case state and the value of the block just left, so that the next block runs too.
+inline void fall_through(Stepper& step) {
+    step.drop(2);
+    step.push(to_int(CaseState::falls_through));
+    step.push(0);
 }
 
 // The statements that take one value and act: return, break, continue and the two exits.
@@ -147,8 +155,9 @@ inline void run_return(Stepper& step) {
 
 inline void run_break(Stepper& step) {
     unwind_levels(step, pop_operand(step));
-    if (step.state != ScriptState::done && step.current_node.head().is_loop())
+    if (step.state != ScriptState::done && step.current_node.head().is_loop()) {
         drop_command_args(step);
+    }
 }
 
 // A loop goes on to its next round, a switch to its next block, and anything else runs the block
@@ -157,10 +166,8 @@ inline void run_continue(Stepper& step) {
     unwind_levels(step, pop_operand(step));
     if (step.state == ScriptState::done || step.current_node.head().is_loop()) return;
 
-    if (step.current_node.head().is(FlowId::switch_statement) && step.argn > 1) {
-        step.drop(2);
-        step.push(to_int(CaseState::falls_through));
-        step.push(0);
+    if (step.current_node.head().is(FlowId::switch_statement) && step.argn > after_switch_value) {
+        fall_through(step);
     } else {
         step.drop(1);
         --step.argn;

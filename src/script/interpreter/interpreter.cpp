@@ -1,10 +1,10 @@
-#include "script/interpreter.h"
+#include "script/interpreter/interpreter.h"
 
 #include "core/base/debug_log.h"
 #include "core/input/input_hooks.h"
 #include "data/script_names.h"
 #include "script/debugger/debugger.h"
-#include "script/statements.h"
+#include "script/interpreter/statements.h"
 
 namespace keldrave {
 
@@ -86,6 +86,7 @@ void finish_unless_pending(ScriptInst& inst) {
 
 void run_command_node(ScriptInst& inst) {
     run_command(node_at(inst.code, inst.ptr).value(), inst.argn);
+    if (inst.suspended) inst.held_result = script_result;
     finish_unless_pending(inst);
     quit_if_close_requested();  // with slow commands the next pause can be seconds away
 }
@@ -115,6 +116,7 @@ void resume_suspended(ScriptInst& inst, int ended_id) {
         wantimmediate = WantImmediate::yes;
         return;
     }
+    script_result = inst.held_result;
     debug_log("WANTIMMEDIATE BUG");
     debug_log("{} terminated, setting wantimmediate on {}", get_script_name(ended_id),
               get_script_name(inst.id));
