@@ -40,7 +40,7 @@ std::string take_item(std::string_view& list) {
     const std::size_t quote = list.find_first_not_of(' ');
     const bool quoted = quote != std::string_view::npos && list[quote] == '"';
     if (quoted) list.remove_prefix(quote + 1);
-    const std::string item(list.substr(0, list.find_first_of(quoted ? "\"\r\n" : ",\r\n")));
+    std::string item(list.substr(0, list.find_first_of(quoted ? "\"\r\n" : ",\r\n")));
 
     list.remove_prefix(std::min(list.find_first_of(",\r\n", item.size()), list.size()));
     if (!list.empty()) list.remove_prefix(list.starts_with("\r\n") ? 2 : 1);
