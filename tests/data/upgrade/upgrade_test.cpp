@@ -235,6 +235,22 @@ TEST(Upgrade, WideningRoundsAPartialRecordToTheEvenCount) {
     }
 }
 
+TEST(Upgrade, FixesClearOnlyTheWordsThatGainedAMeaning) {
+    Version version;
+    version.fixes_done = 0;
+    open_version(version);
+    gen[Gen::last_attack] = 0;
+    gen[Gen::last_enemy] = 0;
+    gen[Gen::default_dissolve] = 3;
+    put_file(work_file("attack.bin"), std::string(122, 'x'));
+    put_file(game_lump(".dt1"), std::string(640, 'x'));
+    upgrade();
+    EXPECT_EQ(file_bytes(work_file("attack.bin")), std::string(106, 'x') + zeros(14) + "xx");
+    EXPECT_EQ(file_bytes(game_lump(".dt1")),
+              std::string(44, 'x') + zeros(4) + std::string(592, 'x'));
+    EXPECT_EQ(gen[Gen::default_dissolve], 0);
+}
+
 TEST(Upgrade, HandPointsAreResetOnlyWhenNoHeroHasAny) {
     for (const int last_word : {0, 1}) {
         open_without_fix(1);
