@@ -156,6 +156,16 @@ TEST_F(Debugger, OtherStepModes) {
     EXPECT_THAT(notes, ElementsAre(6, 8, 9));
 }
 
+TEST_F(Debugger, UpPassesOverTheRestOfABlockAndForwardDoesNot) {
+    put_script(1, {.name = "main", .body = {do_({note(1), note(2), note(3)}), waiting}});
+    start_trigger(1, "map");
+    script_debug_flags.level = DebugLevel::full;
+    Driver player(map_ticks);
+    EXPECT_THAT(
+        stops(player, {Key::s, Key::f, Key::u}),
+        ElementsAre("main:1/2 do:1/3 cmd77 (1)", "main:1/2 do:2/3 cmd77 (2)", "main:1/2 do"));
+}
+
 TEST_F(Debugger, ThreeViews) {
     put_script(2, {.name = "a name too long to list",
                    .args = 2,

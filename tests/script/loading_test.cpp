@@ -116,6 +116,13 @@ TEST_F(ScriptCache, The129thScriptEvictsTheOneUsedLongestAgo) {
     EXPECT_EQ(script_cache[1].refcount, 0);
 }
 
+TEST_F(ScriptCache, AStartIsAUseAndEveryRunKeepsAScriptRecent) {
+    run_alone({.body = {dsl::cmd::wait(1)}});
+    resume();
+    EXPECT_EQ(script_cache[0].uses, 1);
+    EXPECT_EQ(script_cache[0].last_use, 3);
+}
+
 TEST_F(ScriptCache, EvictedScriptsResumeAfterAWaitAndAfterACall) {
     const dsl::Expr i = dsl::local_var(0);
     put_script(2, script_of_size(65536));

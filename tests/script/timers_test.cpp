@@ -55,6 +55,7 @@ TEST_F(Timers, InBattleOnlyTheFlagActsAndTheTriggerWaitsForTheRearm) {
     EXPECT_EQ(nowscript, -1);
 
     rearm_plot_timers();
+    EXPECT_EQ(plot_timers[0].count, 0);
     EXPECT_TRUE(tick_plot_timers(TimerMode::map));
     EXPECT_EQ(nowscript, 0);
 }
