@@ -99,26 +99,16 @@ TEST(InputCommands, KeysAndJoysticks) {
     play.set_joystick({.buttons = 0x8002, .x = -1, .y = 0.5}, 1);
     play.hold(Key::a);
     play.run({
-        {cmd::key_state(Key::a), 3},
-        {cmd::wait(1)},
-        {cmd::key_state(Key::a), 1},
-        {cmd::key_state(127), 0},
-        {cmd::key_held(Key::a, 0), 1},
-        {cmd::key_held(Key::b, 0), 0},
-        {cmd::key_held(128, 1), 0},
-        {cmd::key_held(129, 1), 1},
-        {cmd::key_held(129, 0), 0},
-        {cmd::key_held(144, 1), 1},
-        {cmd::key_held(145, 1), 0},
-        {cmd::key_held(146, 1), 0},
-        {cmd::key_held(147, 1), 1},
-        {cmd::key_held(148, 1), 0},
-        {cmd::joystick_button(2, 1), 1},
-        {cmd::joystick_button(3, 1), 0},
-        {cmd::joystick_button(99, 1), 1},
-        {cmd::joystick_axis(0, 3, 1), -3},
-        {cmd::joystick_axis(9, 3, 1), 1},
-        {cmd::joystick_axis(1, -3, 1), -2},
+        {cmd::key_state(Key::a), 3},      {cmd::wait(1)},
+        {cmd::key_state(Key::a), 1},      {cmd::key_state(127), 0},
+        {cmd::key_held(Key::a, 0), 1},    {cmd::key_held(Key::b, 0), 0},
+        {cmd::key_held(128, 1), 0},       {cmd::key_held(129, 1), 1},
+        {cmd::key_held(129, 0), 0},       {cmd::key_held(144, 1), 1},
+        {cmd::key_held(145, 1), 0},       {cmd::key_held(146, 1), 0},
+        {cmd::key_held(147, 1), 1},       {cmd::key_held(148, 1), 0},
+        {cmd::joystick_button(2, 1), 1},  {cmd::joystick_button(3, 1), 0},
+        {cmd::joystick_button(99, 1), 1}, {cmd::joystick_axis(0, 3, 1), -3},
+        {cmd::joystick_axis(9, 3, 1), 1}, {cmd::joystick_axis(1, -3, 1), -2},
     });
     EXPECT_THAT(play.log(), ElementsAre("invalid scancode keyval(127)"));
 }

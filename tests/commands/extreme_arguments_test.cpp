@@ -73,12 +73,14 @@ class EveryCommand : public testing::TestWithParam<int> {};
 
 TEST_P(EveryCommand, SurvivesExtremeArguments) {
     Sweep sweep;
-    sweep.call(CommandId::create_menu, 0, 0, 0);  // so that 1 is the handle of a menu and of an item
+    sweep.call(CommandId::create_menu, 0, 0,
+               0);  // so that 1 is the handle of a menu and of an item
     sweep.call(CommandId::add_menu_item, 1, 0, 0);
     for (int id = GetParam(); id < std::min(GetParam() + ids_in_a_case, command_id_count); ++id) {
         SCOPED_TRACE(id);
         if (CommandId{id} == CommandId::game_over) {
-            sweep.call(id, lowest, highest, lowest);  // only once, as a new game takes long to start
+            sweep.call(id, lowest, highest,
+                       lowest);  // only once, as a new game takes long to start
             continue;
         }
         for (const int first : {0, 1, -1, lowest, highest}) {
@@ -97,7 +99,8 @@ class EveryField : public testing::TestWithParam<int> {};
 TEST_P(EveryField, SurvivesAnExtremeValue) {
     const int value = GetParam();
     Sweep sweep;
-    for (int field = 0; field < npc_field_count; ++field) sweep.call(CommandId::set_npc_field, 0, field, value);
+    for (int field = 0; field < npc_field_count; ++field)
+        sweep.call(CommandId::set_npc_field, 0, field, value);
 
     sweep.call(CommandId::create_menu, 0, 0, 0);
     const int menu = menu_stack.at(0).handle;
@@ -112,7 +115,8 @@ TEST_P(EveryField, SurvivesAnExtremeValue) {
     for (int word = 0; word < gen_public_size; ++word) {
         sweep.call(CommandId::write_general_word, word, value, 0);
     }
-    for (int mode = 0; mode <= 3; ++mode) sweep.call(CommandId::write_general_word, to_int(Gen::camera_mode), mode, 0);
+    for (int mode = 0; mode <= 3; ++mode)
+        sweep.call(CommandId::write_general_word, to_int(Gen::camera_mode), mode, 0);
 
     sweep.start_game();
     for (int word = 0; word < map_header_public_size; ++word) {

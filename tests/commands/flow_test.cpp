@@ -71,7 +71,8 @@ TEST(Suspension, EachPairHasItsOwnBit) {
     battle_countdown = 1;
     play.run({{cmd::put_hero(1, 100, 200)}});
     for (const auto& [suspend, resume, bit] : pairs) {
-        play.run({{suspend()}, {cmd::read_general(44), 1 << bit}, {resume()}, {cmd::read_general(44)}});
+        play.run(
+            {{suspend()}, {cmd::read_general(44), 1 << bit}, {resume()}, {cmd::read_general(44)}});
     }
     EXPECT_GE(battle_countdown, 40);
     EXPECT_GT(cat_y[2], 100);
@@ -146,26 +147,16 @@ TEST(DataWords, TagsGlobalsAndHeaderWords) {
     game.map(0).add_npc({2, 2}, {.appears_if = 1999});
     ScriptedPlay play(game);
     play.run({
-        {cmd::set_tag(1, 1)},
-        {cmd::set_tag(2000, 1)},
-        {cmd::count_npcs(0), 0},
-        {cmd::set_tag(1999, -7)},
-        {cmd::count_npcs(0), 1},
-        {cmd::check_tag(1999), 1},
-        {cmd::check_tag(-1999), 0},
-        {cmd::check_tag(-2000), 1},
-        {cmd::check_tag(0), 0},
-        {cmd::write_global(4095, 8)},
-        {cmd::read_global(4095), 8},
-        {cmd::write_general(104, 3)},
-        {cmd::write_general(105, 3)},
-        {cmd::read_general(104), 3},
-        {cmd::write_map_header(19, 2)},
-        {cmd::write_map_header(20, 2)},
-        {cmd::read_map_header(19), 2},
-        {cmd::set_death_script(-4)},
-        {cmd::read_general(42), 0},
-        {cmd::set_death_script(4)},
+        {cmd::set_tag(1, 1)},           {cmd::set_tag(2000, 1)},
+        {cmd::count_npcs(0), 0},        {cmd::set_tag(1999, -7)},
+        {cmd::count_npcs(0), 1},        {cmd::check_tag(1999), 1},
+        {cmd::check_tag(-1999), 0},     {cmd::check_tag(-2000), 1},
+        {cmd::check_tag(0), 0},         {cmd::write_global(4095, 8)},
+        {cmd::read_global(4095), 8},    {cmd::write_general(104, 3)},
+        {cmd::write_general(105, 3)},   {cmd::read_general(104), 3},
+        {cmd::write_map_header(19, 2)}, {cmd::write_map_header(20, 2)},
+        {cmd::read_map_header(19), 2},  {cmd::set_death_script(-4)},
+        {cmd::read_general(42), 0},     {cmd::set_death_script(4)},
         {cmd::read_general(42), 4},
     });
     EXPECT_FALSE(tag_is_on(1));

@@ -55,35 +55,36 @@ GameBuilder four_npcs() {
 }
 
 TEST(NpcCommands, OneNpc) {
-    ScriptedPlay(four_npcs()).run({
-        {cmd::npc_y(-4), 3},
-        {cmd::npc_y(1), 0},
-        {cmd::put_npc(0, 45, 999)},
-        {cmd::npc_pixel_x(-1), 45},
-        {cmd::npc_pixel_y(-1), 180},
-        {cmd::set_npc_position(0, 0, 7)},
-        {cmd::check_npc_wall(0, 3), 1},
-        {cmd::check_npc_wall(0, 1), 0},
-        {cmd::set_npc_direction(0, -7)},
-        {cmd::walk_npc(0, 4, 1)},
-        {cmd::npc_direction(0), 3},
-        {cmd::npc_standing(0), 1},
-        {cmd::npc_standing(1), 0},
-        {cmd::walk_npc(0, 1, 2)},
-        {cmd::npc_moving(0), 1},
-        {cmd::npc_standing(0), 0},
-        {cmd::wait_for_npc(0)},
-        {cmd::npc_x(0), 2},
-        {cmd::npc_direction(0), 1},
-        {cmd::set_npc_frame(0, 5)},
-        {cmd::npc_frame(0), 1},
-        {cmd::set_npc_extra(0, 1, 11)},
-        {cmd::set_npc_extra(0, 2, 22)},
-        {cmd::set_npc_extra(0, -1, 33)},
-        {cmd::get_npc_extra(0, 3), 11},
-        {cmd::get_npc_extra(0, -2), 22},
-        {cmd::get_npc_extra(0, -1), 0},
-    });
+    ScriptedPlay(four_npcs())
+        .run({
+            {cmd::npc_y(-4), 3},
+            {cmd::npc_y(1), 0},
+            {cmd::put_npc(0, 45, 999)},
+            {cmd::npc_pixel_x(-1), 45},
+            {cmd::npc_pixel_y(-1), 180},
+            {cmd::set_npc_position(0, 0, 7)},
+            {cmd::check_npc_wall(0, 3), 1},
+            {cmd::check_npc_wall(0, 1), 0},
+            {cmd::set_npc_direction(0, -7)},
+            {cmd::walk_npc(0, 4, 1)},
+            {cmd::npc_direction(0), 3},
+            {cmd::npc_standing(0), 1},
+            {cmd::npc_standing(1), 0},
+            {cmd::walk_npc(0, 1, 2)},
+            {cmd::npc_moving(0), 1},
+            {cmd::npc_standing(0), 0},
+            {cmd::wait_for_npc(0)},
+            {cmd::npc_x(0), 2},
+            {cmd::npc_direction(0), 1},
+            {cmd::set_npc_frame(0, 5)},
+            {cmd::npc_frame(0), 1},
+            {cmd::set_npc_extra(0, 1, 11)},
+            {cmd::set_npc_extra(0, 2, 22)},
+            {cmd::set_npc_extra(0, -1, 33)},
+            {cmd::get_npc_extra(0, 3), 11},
+            {cmd::get_npc_extra(0, -2), 22},
+            {cmd::get_npc_extra(0, -1), 0},
+        });
 }
 
 TEST(NpcCommands, SearchingCreatingAndRedefining) {
@@ -192,7 +193,8 @@ TEST(TileCommands, TileSetsAndTheirAnimation) {
     game.tileset(3);
     game.tileset(1).animations[1].first_tile = 40;
     game.map(0).layer_tilesets[2] = 1;
-    const Expr sets = cmd::layer_tileset(0) * 100 + cmd::layer_tileset(1) * 10 + cmd::layer_tileset(2);
+    const Expr sets =
+        cmd::layer_tileset(0) * 100 + cmd::layer_tileset(1) * 10 + cmd::layer_tileset(2);
     ScriptedPlay(game).run({
         {cmd::load_tileset(2)},
         {cmd::load_tileset(4)},

@@ -7,11 +7,12 @@ namespace {
 // Handles count up from 1, the menus' and the items' each by themselves.
 GameBuilder game_with_menu() {
     GameBuilder game;
-    game.menu(1) = {.entries = {{.caption = "One"},
-                                {.caption = "Two"},
-                                {.caption = "One"},
-                                {.caption = "Secret", .needs_tag = 5, .hidden_when_disabled = true}},
-                    .allows_gameplay = true};
+    game.menu(1) = {
+        .entries = {{.caption = "One"},
+                    {.caption = "Two"},
+                    {.caption = "One"},
+                    {.caption = "Secret", .needs_tag = 5, .hidden_when_disabled = true}},
+        .allows_gameplay = true};
     return game;
 }
 
@@ -45,8 +46,8 @@ TEST(MenuCommands, TheStack) {
         {cmd::main_menu()},
         {cmd::find_menu_id(0), 4},
     });
-    EXPECT_THAT(play.log(), ElementsAre("open menu: invalid menu ID 2",
-                                        "close menu: invalid menu handle -1"));
+    EXPECT_THAT(play.log(),
+                ElementsAre("open menu: invalid menu ID 2", "close menu: invalid menu handle -1"));
 }
 
 TEST(MenuCommands, FindingAndSelectingItems) {

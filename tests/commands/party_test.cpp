@@ -148,46 +148,48 @@ TEST(StatCommands, MostArgumentsAreClamped) {
 
 // The first three levels take 30, 41 and 54 points, and bring 8, 9 and 9 HP.
 TEST(ExperienceCommands, LevelsAndTheSpellsTheyBring) {
-    ScriptedPlay(three_heroes()).run({
-        {cmd::experience_for_level(3), 125},
-        {cmd::give_experience(0, 75)},
-        {cmd::levels_gained(0), 2},
-        {cmd::get_hero_stat(0, 0, 1), 117},
-        {cmd::total_experience(0), 75},
-        {cmd::experience_needed(0), 50},
-        {cmd::spell_learned(0, -1), 2},
-        {cmd::spell_learned(0, 1), 2},
-        {cmd::spell_learned(0, 2), 0},
-        {cmd::set_hero_level(0, -1, 1)},
-        {cmd::knows_spell(0, 2), 1},
-        {cmd::set_hero_level(0, 0, 1)},
-        {cmd::levels_gained(0), -2},
-        {cmd::knows_spell(0, 2), 0},
-        {cmd::add_hero(1)},
-        {cmd::swap_out_hero(1)},
-        {cmd::set_experience(40, 30, 0)},
-        {cmd::spell_learned(40, -1), 2},
-        {cmd::give_experience(0, 1)},
-        {cmd::spell_learned(40, -1), 0},
-        {cmd::total_experience(41), 0},
-    });
+    ScriptedPlay(three_heroes())
+        .run({
+            {cmd::experience_for_level(3), 125},
+            {cmd::give_experience(0, 75)},
+            {cmd::levels_gained(0), 2},
+            {cmd::get_hero_stat(0, 0, 1), 117},
+            {cmd::total_experience(0), 75},
+            {cmd::experience_needed(0), 50},
+            {cmd::spell_learned(0, -1), 2},
+            {cmd::spell_learned(0, 1), 2},
+            {cmd::spell_learned(0, 2), 0},
+            {cmd::set_hero_level(0, -1, 1)},
+            {cmd::knows_spell(0, 2), 1},
+            {cmd::set_hero_level(0, 0, 1)},
+            {cmd::levels_gained(0), -2},
+            {cmd::knows_spell(0, 2), 0},
+            {cmd::add_hero(1)},
+            {cmd::swap_out_hero(1)},
+            {cmd::set_experience(40, 30, 0)},
+            {cmd::spell_learned(40, -1), 2},
+            {cmd::give_experience(0, 1)},
+            {cmd::spell_learned(40, -1), 0},
+            {cmd::total_experience(41), 0},
+        });
 }
 
 TEST(ExperienceCommands, TheLivingShareItAndNoLevelIsAppliedTwice) {
-    ScriptedPlay(three_heroes()).run({
-        {cmd::add_hero(1)},
-        {cmd::add_hero(2)},
-        {cmd::give_experience(1, 30)},
-        {cmd::set_hero_stat(1, 0, 0, 0)},
-        {cmd::give_experience(-1, 25)},
-        {cmd::total_experience(0), 12},
-        {cmd::total_experience(1), 30},
-        {cmd::total_experience(2), 12},
-        {cmd::get_hero_stat(1, 0, 0), 0},
-        {cmd::get_hero_stat(1, 0, 1), 108},
-        {cmd::set_experience(1, 31, 0)},
-        {cmd::get_hero_stat(1, 0, 1), 108},
-    });
+    ScriptedPlay(three_heroes())
+        .run({
+            {cmd::add_hero(1)},
+            {cmd::add_hero(2)},
+            {cmd::give_experience(1, 30)},
+            {cmd::set_hero_stat(1, 0, 0, 0)},
+            {cmd::give_experience(-1, 25)},
+            {cmd::total_experience(0), 12},
+            {cmd::total_experience(1), 30},
+            {cmd::total_experience(2), 12},
+            {cmd::get_hero_stat(1, 0, 0), 0},
+            {cmd::get_hero_stat(1, 0, 1), 108},
+            {cmd::set_experience(1, 31, 0)},
+            {cmd::get_hero_stat(1, 0, 1), 108},
+        });
 }
 
 TEST(SpellCommands, ListsChargesAndCures) {
