@@ -1,6 +1,8 @@
 #include "data/global_texts.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "core/base/numbers.h"
 #include "core/files/fields.h"
@@ -23,6 +25,22 @@ Path text_file() {
     return game_lump(".stt");
 }
 
+// Menus ask for their captions in every frame.
+struct LumpCache {
+    Path game;
+    std::optional<std::vector<std::uint8_t>> bytes;
+};
+
+LumpCache cache;
+
+const std::vector<std::uint8_t>& text_lump() {
+    if (cache.game != game_base || !cache.bytes) {
+        if (!file_exists(text_file())) touch_file(text_file());
+        cache = {game_base, read_file(text_file()).value_or(std::vector<std::uint8_t>{})};
+    }
+    return *cache.bytes;
+}
+
 // Leaves the file at the text's first character.
 int read_text_length(BinaryFile& file, int index) {
     file.seek(index * text_record_bytes);
@@ -32,13 +50,16 @@ int read_text_length(BinaryFile& file, int index) {
 }  // namespace
 
 std::string read_global_string(const GlobalText& text) {
-    BinaryFile file(text_file());
-    if (!file) touch_file(text_file());
-    const int length = clamp(read_text_length(file, text.index), 0, text.max_length);
-    if (file.size() < text.index * text_record_bytes + 1 + length) {
-        return std::string(text.fallback);
-    }
-    return file.read_text(length);
+    const std::vector<std::uint8_t>& lump = text_lump();
+    const std::int64_t start = text.index * text_record_bytes;
+    const int length = clamp(entry_or(lump, start), 0, text.max_length);
+    if (start < 0 || std::ssize(lump) < start + 1 + length) return std::string(text.fallback);
+    const auto first = lump.begin() + start + 1;
+    return {first, first + length};
+}
+
+void clear_global_text_cache() {
+    cache = {};
 }
 
 std::string BasicNames::stat(Stat which) const {

@@ -20,6 +20,9 @@ struct GlobalText {
 // Empty when the author has blanked the text.
 std::string read_global_string(const GlobalText& text);
 
+// The lump is read once for as long as `game_base` stays the same, which it may from game to game.
+void clear_global_text_cache();
+
 // The first 33 texts as the party's screens print them: at their full length and with no fallback.
 struct BasicNames {
     std::array<std::string, 33> texts;

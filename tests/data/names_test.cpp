@@ -105,6 +105,7 @@ TEST(GlobalTexts, FallBackOnlyWhenTheLumpEndsTooSoon) {
                                std::string(6, '\0') +
                                "\x05"
                                "Cut");
+    clear_global_text_cache();
     EXPECT_EQ(read_global_string({0, "default", 10}), "");
     EXPECT_EQ(read_global_string({1, "default", 20}), "Fifteen letters");
     EXPECT_EQ(read_global_string({1, "default", 10}), "Fifteen le");

@@ -8,12 +8,14 @@
 #include "core/video/sprite_cache.h"
 #include "data/formations.h"
 #include "data/general_data.h"
+#include "data/global_texts.h"
 #include "data/palettes.h"
 
 namespace keldrave::test {
 
 void open_game(const GameBuilder& game) {
     place_game(game);
+    clear_global_text_cache();
     clear_sprite_cache();
     clear_palette_cache();
 

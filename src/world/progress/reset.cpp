@@ -9,6 +9,7 @@
 #include "core/video/palette16.h"
 #include "core/video/sprite_cache.h"
 #include "data/general_data.h"
+#include "data/global_texts.h"
 #include "data/map_header.h"
 #include "data/script_names.h"
 #include "data/tags.h"
@@ -165,6 +166,7 @@ void place_party_at_start() {
 void forget_game() {
     clear_play_through();
     gen = {};
+    clear_global_text_cache();
     forget_party();
     forget_scripts();
     forget_map();
