@@ -74,6 +74,19 @@ std::optional<PartySlot> find_party_slot(int hero_plus_1, PartySlot first, Party
     return std::nullopt;
 }
 
+std::optional<PartySlot> first_empty_active_slot() {
+    return find_party_slot(empty_slot, 0, last_active_slot);
+}
+
+std::optional<PartySlot> search_active_slots(PartySlot first, int step,
+                                             const std::function<bool(PartySlot)>& matches) {
+    for (int tried = 0; tried < active_party_size; ++tried) {
+        const PartySlot slot = floor_mod(first + tried * step, active_party_size);
+        if (matches(slot)) return slot;
+    }
+    return std::nullopt;
+}
+
 int count_party_range(PartySlot first, PartySlot last) {
     int count = 0;
     for (PartySlot slot = first; slot <= last; ++slot) {

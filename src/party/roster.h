@@ -5,6 +5,7 @@
 // anything.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,10 @@ constexpr PartySlot last_active_slot = active_party_size - 1;
 constexpr PartySlot first_reserve_slot = active_party_size;
 constexpr PartySlot last_party_slot = party_size - 1;
 
+constexpr bool is_active_slot(PartySlot slot) {
+    return slot < active_party_size;
+}
+
 // Empties the tables for a new game. `hero_bits` is left as it is.
 void clear_party();
 
@@ -47,6 +52,13 @@ constexpr int any_hero = -1;
 // The first match from `first` to `last`, which may be the lower of the two.
 std::optional<PartySlot> find_party_slot(int hero_plus_1, PartySlot first = 0,
                                          PartySlot last = last_party_slot);
+
+std::optional<PartySlot> first_empty_active_slot();
+
+// The first match on one round of the active slots, in steps of -1 or 1. `first` may lie a step
+// outside them.
+std::optional<PartySlot> search_active_slots(PartySlot first, int step,
+                                             const std::function<bool(PartySlot)>& matches);
 
 int count_party_range(PartySlot first, PartySlot last);
 int count_active_heroes();

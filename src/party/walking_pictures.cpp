@@ -1,10 +1,8 @@
 #include "party/walking_pictures.h"
 
 #include <algorithm>
-#include <span>
 
 #include "core/base/numbers.h"
-#include "core/files/records.h"
 #include "core/video/packed_sprite.h"
 #include "core/video/sprite_format.h"
 #include "data/palettes.h"
@@ -18,15 +16,16 @@ namespace {
 
 constexpr int rows_per_place = screen_height / walking_picture_places;
 
-std::span<std::uint8_t> bytes_of_place(int place) {
-    constexpr std::size_t size = std::size_t{rows_per_place} * screen_width;
-    return std::span(video_pages[walking_picture_page]).subspan(place * size, size);
+void blank_place(int place) {
+    std::fill_n(&video_pages[walking_picture_page][pixel_index(0, place * rows_per_place)],
+                rows_per_place * screen_width, 0);
 }
 
 }  // namespace
 
 void load_walking_picture(int place, int picture) {
-    read_record(sprite_lump(SpriteType::walkabout), picture, bytes_of_place(place));
+    load_sprite_record(SpriteType::walkabout, picture, walking_picture_page,
+                       place * rows_per_place);
 }
 
 void load_walking_palette(int place, int palette, int picture) {
@@ -35,7 +34,7 @@ void load_walking_palette(int place, int palette, int picture) {
 
 void reload_party_sprites() {
     for (int walker = 0; walker < active_party_size; ++walker) {
-        std::ranges::fill(bytes_of_place(walker), 0);
+        blank_place(walker);
         const std::optional<PartySlot> slot = nth_active_hero_slot(walker);
         if (!slot) continue;
         const StatBlock& stats = party_stats[*slot];

@@ -6,6 +6,7 @@
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/base/random.h"
+#include "core/base/text.h"
 #include "core/input/controls.h"
 #include "core/input/keyboard.h"
 #include "data/global_texts.h"

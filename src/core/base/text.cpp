@@ -40,6 +40,12 @@ std::string same_string(std::string_view text) {
     return std::string(text);
 }
 
+std::string pad_string(std::string_view text, int width, std::string_view pad) {
+    std::string padded(text.substr(0, larger(width, 0)));
+    while (!pad.empty() && std::ssize(padded) < width) padded += pad;
+    return padded;
+}
+
 std::string shift_chars(std::string_view text, int distance) {
     std::string result(text);
     for (char& character : result) character = static_cast<char>(wrapping_add(character, distance));

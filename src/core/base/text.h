@@ -19,6 +19,9 @@ std::string without_trailing_blanks(std::string_view text);
 // A copy.
 std::string same_string(std::string_view text);
 
+// The first `width` characters, with whole copies of `pad` added until they are that many or more.
+std::string pad_string(std::string_view text, int width, std::string_view pad = " ");
+
 // Moves every character code by `distance`, wrapping around within 0..255.
 std::string shift_chars(std::string_view text, int distance);
 

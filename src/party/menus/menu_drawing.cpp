@@ -62,12 +62,9 @@ void draw_scroll_bar(const MenuDef& menu, const ListCursor& list, int page) {
 
 int item_color(const MenuDef& menu, const MenuState& state, int slot) {
     const bool selected = state.active && slot == state.list.cursor;
-    if (menu.items[slot].disabled) {
-        return selected ? blinking_color(UiColor::selected_disabled, state.blink)
-                        : ui_colors[UiColor::disabled];
-    }
-    if (selected) return blinking_color(UiColor::selected, state.blink);
-    return menu.text_colour != 0 ? menu.text_colour : ui_colors[UiColor::menu_item];
+    const bool enabled = !menu.items[slot].disabled;
+    if (!selected && enabled && menu.text_colour != 0) return menu.text_colour;
+    return entry_color(selected, state.blink, enabled);
 }
 
 void draw_item(const MenuDef& menu, const MenuDefItem& item, int row, int color, int page) {

@@ -3,7 +3,6 @@
 #include "core/audio/music.h"
 #include "core/base/numbers.h"
 #include "core/input/controls.h"
-#include "core/input/keyboard.h"
 #include "data/general_data.h"
 #include "data/global_texts.h"
 #include "data/tags.h"
@@ -15,6 +14,7 @@
 #include "party/screens/equip_screen.h"
 #include "party/screens/hero_picker.h"
 #include "party/screens/item_screen.h"
+#include "party/screens/menu_screen.h"
 #include "party/screens/order_screen.h"
 #include "party/screens/save_slot_screen.h"
 #include "party/screens/spells_screen.h"
@@ -31,12 +31,6 @@ struct Outcome {
     std::optional<int> text_box = {};
     std::optional<int> submenu = {};
 };
-
-// So that the map does not act on the same press.
-void spend_press(Control control) {
-    controls[control] = 0;
-    poll_keys();
-}
 
 void follow_party_changes(const WorldServices& world) {
     update_party_tags();
@@ -136,13 +130,19 @@ void apply_choice(const MenuDefItem& item, int menu_handle) {
     }
 }
 
+void open_submenu(int record) {
+    add_menu(record);
+    // One that was open already may have lost its cursor to a submenu of its own.
+    menu_states.back().active = true;
+}
+
 // Returns the text box to show. The item must be a copy, since its menu may close.
 std::optional<int> activate_item(const MenuDefItem& item, const WorldServices& world) {
     const int menu_handle = menu_stack.back().handle;
     const Outcome outcome = run_action(item, world);
     if (outcome.counts_as_chosen) apply_choice(item, menu_handle);
     if (outcome.party_changed) follow_party_changes(world);
-    if (outcome.submenu) add_menu(*outcome.submenu);
+    if (outcome.submenu) open_submenu(*outcome.submenu);
     return outcome.text_box;
 }
 
@@ -166,10 +166,7 @@ std::optional<int> handle_top_menu(const WorldServices& world) {
 
     const MenuDefItem item = entry_or(menu.items, state.list.cursor);
     if (!item.present || item.disabled) return std::nullopt;
-    if (item.opens(SpecialScreen::volume)) {
-        if (control_pressed(Control::left)) change_music_volume(-1);
-        if (control_pressed(Control::right)) change_music_volume(1);
-    }
+    if (item.opens(SpecialScreen::volume)) on_left_or_right(change_music_volume);
     return control_pressed(Control::use) ? activate_item(item, world) : std::nullopt;
 }
 

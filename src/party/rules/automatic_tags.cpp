@@ -21,7 +21,7 @@ void set_tags_of_hero(const HeroTags& hero, PartySlot slot) {
     set_named_tag(hero.have, true);
     if (party_stats[slot].current[Stat::hp] != 0) set_named_tag(hero.alive, true);
     if (rank_in_active_party(hero_in_slot(slot)) == 0) set_named_tag(hero.leader, true);
-    if (slot < active_party_size) set_named_tag(hero.in_active_party, true);
+    if (is_active_slot(slot)) set_named_tag(hero.in_active_party, true);
 }
 
 void set_tags_of_carried(const ItemTags& item) {
@@ -32,7 +32,7 @@ void set_tags_of_carried(const ItemTags& item) {
 void set_tags_of_worn(const ItemTags& item, PartySlot wearer) {
     set_named_tag(item.have, true);
     set_named_tag(item.equipped, true);
-    if (wearer < active_party_size) set_named_tag(item.equipped_by_active_hero, true);
+    if (is_active_slot(wearer)) set_named_tag(item.equipped_by_active_hero, true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
+#include "core/base/text.h"
 #include "data/items.h"
 #include "data/names.h"
 
@@ -101,12 +102,6 @@ void update_inventory_caption(int slot) {
 
 void update_all_inventory_captions() {
     for (InventSlot& stack : inventory) stack.caption = caption_of(stack);
-}
-
-std::string pad_string(std::string_view text, int width, std::string_view pad) {
-    std::string padded(text.substr(0, larger(width, 0)));
-    while (!pad.empty() && std::ssize(padded) < width) padded += pad;
-    return padded;
 }
 
 }  // namespace keldrave

@@ -3,9 +3,6 @@
 // As in the game's records, an item is named here by its number + 1, and 0 names none.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "data/inventory_slot.h"
 
 namespace keldrave {
@@ -36,8 +33,5 @@ void empty_inventory_slot(int slot);
 // A caption is the name in 8 characters, a marker and the count in 2.
 void update_inventory_caption(int slot);
 void update_all_inventory_captions();
-
-// The first `width` characters, with whole copies of `pad` added until they are that many or more.
-std::string pad_string(std::string_view text, int width, std::string_view pad = " ");
 
 }  // namespace keldrave

@@ -47,10 +47,6 @@ bool swap_if_found(std::optional<PartySlot> a, std::optional<PartySlot> b) {
     return true;
 }
 
-std::optional<PartySlot> first_empty_active_slot() {
-    return find_party_slot(empty_slot, 0, last_active_slot);
-}
-
 // Unlike in find_party_slot, only a hero's number finds anything.
 std::optional<PartySlot> find_hero(int hero_plus_1, PartySlot first = 0,
                                    PartySlot last = last_party_slot) {

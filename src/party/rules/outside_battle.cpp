@@ -74,12 +74,9 @@ void change_stat(const AttackData& attack, std::optional<PartySlot> caster, Part
     if (caster) keep_within_bounds(party_stats[*caster], stat, attack);
 }
 
-std::optional<PartySlot> search_round(int attack, PartySlot first, int step) {
-    for (int tried = 0; tried < active_party_size; ++tried) {
-        const PartySlot slot = floor_mod(first + tried * step, active_party_size);
-        if (is_valid_target(slot, attack)) return slot;
-    }
-    return std::nullopt;
+std::optional<PartySlot> search_targets(int attack, PartySlot first, int step) {
+    return search_active_slots(first, step,
+                               [&](PartySlot slot) { return is_valid_target(slot, attack); });
 }
 
 }  // namespace
@@ -103,11 +100,11 @@ int count_valid_targets(int attack) {
 }
 
 std::optional<PartySlot> first_valid_target(int attack, PartySlot from) {
-    return search_round(attack, from, 1);
+    return search_targets(attack, from, 1);
 }
 
 std::optional<PartySlot> next_valid_target(int attack, std::optional<PartySlot> from, int step) {
-    return search_round(attack, from.value_or(-1) + step, step);
+    return search_targets(attack, from.value_or(-1) + step, step);
 }
 
 bool outside_battle_cure(int attack, std::optional<PartySlot>& target,

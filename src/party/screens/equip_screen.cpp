@@ -8,6 +8,7 @@
 
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
+#include "core/base/text.h"
 #include "data/global_texts.h"
 #include "data/names.h"
 #include "party/menu_sounds.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/numbers.h"
+#include "core/base/text.h"
 #include "core/input/keyboard.h"
 #include "core/video/present.h"
 #include "data/global_texts.h"

@@ -1,23 +1,11 @@
 #include "party/screens/menu_screen.h"
 
-#include "core/base/numbers.h"
 #include "core/input/keyboard.h"
 #include "data/play_clock.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
 
 namespace keldrave {
-namespace {
-
-PartySlot neighbouring_hero(PartySlot slot, int step) {
-    for (int distance = 1; distance <= active_party_size; ++distance) {
-        const PartySlot other = floor_mod(slot + distance * step, active_party_size);
-        if (holds_hero(other)) return other;
-    }
-    return slot;
-}
-
-}  // namespace
 
 void run_menu_screen(const ScreenUpdate& update, const std::function<void(Beat)>& draw,
                      const MenuScreenOptions& options) {
@@ -39,6 +27,11 @@ void spend_use_and_cancel() {
     controls[Control::cancel] = 0;
 }
 
+void spend_press(Control control) {
+    controls[control] = 0;
+    poll_keys();
+}
+
 void spend_all_input() {
     poll_keys();
     clear_controls();
@@ -57,7 +50,7 @@ void on_left_or_right(const std::function<void(int step)>& move) {
 bool step_between_heroes(PartySlot& slot) {
     bool pressed = false;
     on_left_or_right([&](int step) {
-        slot = neighbouring_hero(slot, step);
+        slot = search_active_slots(slot + step, step, holds_hero).value_or(slot);
         play_menu_sound(MenuSound::cursor);
         pressed = true;
     });

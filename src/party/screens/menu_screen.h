@@ -30,8 +30,10 @@ struct MenuScreenOptions {
 void run_menu_screen(const ScreenUpdate& update, const std::function<void(Beat)>& draw,
                      const MenuScreenOptions& options = {});
 
-// These keep the press that closed a screen from also acting on what lies beneath.
+// These keep the press that closed a screen or a menu from also acting on what lies beneath. The
+// last two also drop this tick's keys.
 void spend_use_and_cancel();
+void spend_press(Control control);
 void spend_all_input();
 
 // Both call `move` with -1 when the first control is pressed, and then with 1 when the second is.

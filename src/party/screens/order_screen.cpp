@@ -33,10 +33,6 @@ struct OrderScreen {
     std::optional<PartySlot> held{};
 };
 
-bool is_active(PartySlot slot) {
-    return slot < active_party_size;
-}
-
 int last_row(const OrderScreen& screen) {
     return static_cast<int>(screen.reserve.size()) - 1;
 }
@@ -66,9 +62,11 @@ void build_reserve_list(OrderScreen& screen) {
     move_to_row(screen, smaller(screen.reserve_cursor, last_row(screen)));
 }
 
+// Input
+
 // A locked hero stays in the active party, and so does the last one.
 bool is_exchange_refused(PartySlot a, PartySlot b) {
-    if (is_active(a) == is_active(b)) return false;
+    if (is_active_slot(a) == is_active_slot(b)) return false;
     const PartySlot leaving = smaller(a, b);
     const PartySlot entering = larger(a, b);
     return is_slot_locked(leaving) || (!holds_hero(entering) && count_active_heroes() <= 1);
@@ -111,6 +109,8 @@ ScreenStep update(OrderScreen& screen) {
     if (control_pressed(Control::use)) choose(screen);
     return ScreenStep::stay;
 }
+
+// Drawing
 
 void draw_active_row(const OrderScreen& screen, Blink blink) {
     centerbox(160, 66, 130, 38, 1);

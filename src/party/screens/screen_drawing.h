@@ -26,7 +26,7 @@ void print_right_aligned(std::string_view text, int right, int y, int color);
 // Outlined and centred, in the colour of plain text.
 void print_caption(std::string_view text, int center_x, int y);
 
-// "35/120", for HP or MP.
+// "35/120", for HP or MP. Signs are dropped.
 std::string points_text(PartySlot slot, Stat stat);
 
 // "250 Gold".

@@ -6,11 +6,11 @@
 
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
+#include "core/base/text.h"
 #include "core/video/draw.h"
 #include "data/global_texts.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
-#include "party/rules/inventory.h"
 #include "party/rules/spells.h"
 #include "party/screens/item_grid.h"
 #include "party/screens/target_picker.h"
@@ -179,26 +179,32 @@ void choose_spell(SpellsScreen& screen, int& cursor) {
     }
 }
 
+// Valid only until the entries are built again.
+const SpellEntry& chosen_spell(const SpellsScreen& screen) {
+    return screen.spells[screen.spell_cursor.value_or(0)];
+}
+
 // Returns false when the caster cannot pay. A spell that reaches nobody is paid for all the same.
-bool cast(SpellsScreen& screen, const SpellEntry& entry, TargetPicker& picker) {
+bool cast(SpellsScreen& screen, TargetPicker& picker) {
+    const SpellEntry& entry = chosen_spell(screen);
     if (!pay_for_spell(entry.spell)) return false;
     outside_battle_cure(entry.attack, picker.target, screen.hero, picker.spread);
     build_spell_entries(screen);
     return true;
 }
 
-void choose_target(SpellsScreen& screen, const SpellEntry& entry, TargetPicker& picker) {
+void choose_target(SpellsScreen& screen, TargetPicker& picker) {
     bool is_over = control_pressed(Control::cancel);
     if (is_over) play_menu_sound(MenuSound::cancel);
-    if (!is_aimed_at_caster(entry)) aim_by_controls(picker);
-    if (control_pressed(Control::use) && !cast(screen, entry, picker)) is_over = true;
+    if (!is_aimed_at_caster(chosen_spell(screen))) aim_by_controls(picker);
+    if (control_pressed(Control::use) && !cast(screen, picker)) is_over = true;
     if (is_over) screen.picker.reset();
 }
 
 ScreenStep update(SpellsScreen& screen) {
     if (!screen.spell_cursor) return choose_list(screen);
     if (screen.picker) {
-        choose_target(screen, screen.spells[*screen.spell_cursor], *screen.picker);
+        choose_target(screen, *screen.picker);
     } else {
         choose_spell(screen, *screen.spell_cursor);
     }

@@ -76,6 +76,8 @@ void look_at_hero(StatusScreen& screen) {
     screen.element_lines = build_element_lines(bits, screen.names);
 }
 
+// Input
+
 void scroll_by(StatusScreen& screen, int step) {
     const int out_of_view = static_cast<int>(screen.element_lines.size()) - shown_element_lines;
     screen.scroll = clamp(screen.scroll + step, 0, larger(out_of_view, 0));
@@ -101,6 +103,8 @@ ScreenStep update(StatusScreen& screen) {
     }
     return ScreenStep::stay;
 }
+
+// Drawing
 
 void draw_heading(const StatusScreen& screen) {
     centerbox(160, 36, 260, 40, 4);

@@ -54,8 +54,8 @@ bool is_on_offer(const BuyScreen& screen, int thing) {
 void check_shop_availability(BuyScreen& screen) {
     screen.rows.clear();
     for (int thing = 0; thing < screen.thing_count; ++thing) {
-        if (is_on_offer(screen, thing))
-            screen.rows.push_back({thing, can_buy(screen.stuff[thing])});
+        if (!is_on_offer(screen, thing)) continue;
+        screen.rows.push_back({thing, can_buy(screen.stuff[thing])});
     }
 }
 
@@ -75,6 +75,8 @@ void refresh_shop_info(BuyScreen& screen) {
     screen.info =
         describe_offer(screen.stuff[screen.cursor], read_global_string(opening), screen.names);
 }
+
+// Input
 
 void move_to_row(BuyScreen& screen, int row) {
     screen.cursor = screen.rows[clamp(row, 0, last_row(screen))].thing;

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/input/keyboard.h"
@@ -48,7 +50,10 @@ void draw_party() {
     int y = 5;
     for (const PartySlot slot : active_hero_slots()) {
         print_right_aligned(hero_names[slot], 128, y, color);
-        print_text_outlined(points_text(slot, Stat::hp), 136, y, color);
+        // Unlike the other screens, this one shows the sign of negative HP.
+        const StatBlock& stats = party_stats[slot];
+        print_text_outlined(fmt::format("{}/{}", stats.current[Stat::hp], stats.maximum[Stat::hp]),
+                            136, y, color);
         y += 10;
     }
 }

@@ -30,10 +30,6 @@ bool is_held(TradeItem trade) {
     return count_item_held(trade.item + 1) >= trade.count;
 }
 
-std::optional<PartySlot> slot_for_hired_hero() {
-    return find_party_slot(empty_slot, 0, last_active_slot);
-}
-
 std::string price_text(const ShopStuff& thing, std::string_view trade_opening,
                        const BasicNames& names) {
     std::string price = thing.price > 0 ? money_text(thing.price, names) : "";
@@ -59,13 +55,14 @@ void describe_hero(OfferInfo& info, const HeroDef& hero, const BasicNames& names
     info.hero_picture = load_sprite_frames(SpriteType::hero, hero.battle_picture);
     info.hero_palette =
         read_palette16_slot(hero.battle_palette, SpriteType::hero, hero.battle_picture);
-    if (!slot_for_hired_hero()) info.description = {read_global_string(texts::no_room_in_party)};
+    if (!first_empty_active_slot())
+        info.description = {read_global_string(texts::no_room_in_party)};
 }
 
 }  // namespace
 
 bool can_buy(const ShopStuff& thing) {
-    if (thing.type == ThingType::hero && !slot_for_hired_hero()) return false;
+    if (thing.type == ThingType::hero && !first_empty_active_slot()) return false;
     return thing.price <= gold && std::ranges::all_of(build_trade_in_list(thing), is_held);
 }
 
@@ -78,7 +75,7 @@ void buy_thing(const ShopStuff& thing, int& stock) {
     }
 
     if (thing.type == ThingType::item) add_items(thing.id + 1, 1);
-    if (const auto slot = slot_for_hired_hero(); slot && thing.type == ThingType::hero) {
+    if (const auto slot = first_empty_active_slot(); slot && thing.type == ThingType::hero) {
         join_hero(thing.id + 1, *slot, thing.hire_level);
     }
     update_party_tags();

@@ -92,6 +92,8 @@ void refresh_sale_info(SellScreen& screen) {
     screen.info = inventory[slot].used ? bid_text(screen, slot) : "";
 }
 
+// Input
+
 void sell_one(SellScreen& screen, int slot) {
     screen.message = deal_message(read_global_string(texts::sold) + " " +
                                   inventory[slot].caption.substr(0, max_item_name_length));
@@ -117,6 +119,8 @@ ScreenStep update(SellScreen& screen) {
     if (move_in_item_grid(screen.grid)) refresh_sale_info(screen);
     return control_pressed(Control::cancel) ? ScreenStep::leave : ScreenStep::stay;
 }
+
+// Drawing
 
 Ink slot_ink(const SellScreen& screen, int slot, Blink blink) {
     const bool refused = screen.bids[slot].refused;

@@ -32,7 +32,7 @@ struct ShopVisit {
     int& needf;
     const WorldServices& world;
     ShopData record = load_shop(shop);
-    VideoPage background = video_pages[visible_page];
+    VideoPage background = video_pages[visible_page];  // Shared with the inn.
 
     std::vector<ShopService> services{};
     std::vector<std::string> labels{};  // Of the services, and last of the exit.
@@ -133,8 +133,9 @@ void shop_menu(int shop, int& needf, const WorldServices& world) {
 
     play_menu_sound(MenuSound::accept);
     poll_keys();
-    run_menu_screen([&] { return update(visit); }, [&](Beat beat) { draw(visit, beat.blink); },
-                    {.after_show = [&] { count_down_to_fade_in(needf); }});
+    run_menu_screen(
+        [&] { return update(visit); }, [&](Beat beat) { draw(visit, beat.blink); },
+        {.background = &visit.background, .after_show = [&] { count_down_to_fade_in(needf); }});
 }
 
 }  // namespace keldrave

@@ -59,6 +59,11 @@ TEST(NumberText, DurationsFollowTheirPattern) {
     EXPECT_EQ(format_duration(0, "50%%%x%"), "50%");
 }
 
+TEST(Padding, CutsAndPadsWithWholeCopies) {
+    EXPECT_EQ(pad_string("abcdef", 4), "abcd");
+    EXPECT_EQ(pad_string("ab", 5, "-="), "ab-=-=");
+}
+
 TEST(Paths, EitherSeparatorDividesThem) {
     const struct {
         const char *path, *folder, *name, *stripped, *extension;

@@ -1,25 +1,16 @@
 #include "party/menus/menu_input.h"
 
-#include <gmock/gmock.h>
-
-#include "core/audio/audio.h"
 #include "core/audio/music.h"
 #include "core/input/controls.h"
 #include "core/ui/screen_loop.h"
 #include "data/general_data.h"
 #include "data/save/save_file.h"
 #include "data/tags.h"
-#include "gamebuilder/music.h"
-#include "party/hero_stats.h"
 #include "party/menus/menu_drawing.h"
 #include "party/menus/menu_stack.h"
 #include "party/rules/automatic_tags.h"
-#include "party/rules/inventory.h"
-#include "party/rules/lineup.h"
+#include "party/screen_test.h"
 #include "script/instances.h"
-#include "support/backend/mixer.h"
-#include "support/driver.h"
-#include "support/open_game.h"
 
 namespace keldrave::test {
 namespace {
@@ -29,30 +20,22 @@ using builder::MenuScreen;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-enum { accept_sound, cancel_sound, cursor_sound };
 constexpr int hero_tag = 30;
 
 // Runs menu 1 as the main loop would, and notes what is asked of the world.
-class MenuInput : public testing::Test {
+class MenuInput : public ScreenTest {
 protected:
     MenuInput() {
-        for (const int id : {accept_sound, cancel_sound, cursor_sound}) {
-            game.sound(id) = builder::wav_sound("Click", builder::tone({}));
-        }
-        game.general.accept_sound = accept_sound;
-        game.general.cancel_sound = cancel_sound;
-        game.general.cursor_sound = cursor_sound;
-        game.hero(0).have_tag = hero_tag;
+        game.hero(ann).have_tag = hero_tag;
         save_file = "game.sav";
     }
 
     void open(const builder::Menu& menu) {
         game.menu(1) = menu;
-        open_game(game);
+        open_with_party({ann});
         load_tag_tables();
-        fill_party_slot(1, 0);
         add_menu(1);
-        player.emplace([this] {
+        run([this] {
             run_screen([this] { return tick(); }, [](Blink) { draw_open_menus(); },
                        {.background = &blank_page});
         });
@@ -67,17 +50,16 @@ protected:
         open(menu);
     }
 
-    GameBuilder game;
     std::vector<std::string> asked;
-    OpenAudio audio;
 
 private:
     ScreenStep tick() {
         update_open_menus();
         const std::size_t menus = menu_stack.size();
         if (const auto box = handle_top_menu(world_)) note("box", *box);
-        if (menu_stack.size() < menus && control_pressed(Control::cancel))
+        if (menu_stack.size() < menus && control_pressed(Control::cancel)) {
             asked.push_back("unspent");
+        }
         return ScreenStep::stay;
     }
 
@@ -94,9 +76,6 @@ private:
         .load_npc_sprites = [this] { asked.push_back("sprites"); },
         .set_game_over = [this](bool over) { asked.push_back(over ? "over" : "not over"); },
     };
-
-protected:
-    std::optional<Driver> player;  // Last, so that it stops before the rest goes.
 };
 
 TEST_F(MenuInput, TheCursorWrapsPagesAndScrolls) {
@@ -107,17 +86,17 @@ TEST_F(MenuInput, TheCursorWrapsPagesAndScrolls) {
         {Key::page_down, 7, 5}, {Key::down, 0, 0},    {Key::home, 0, 0},
     };
     for (const auto& [key, cursor, top] : steps) {
-        player->tap(key);
+        tap(key);
         EXPECT_EQ(std::pair(list.cursor, list.top), std::pair(cursor, top));
     }
-    EXPECT_EQ(sounds_started(), std::vector<int>(5, cursor_sound));
+    EXPECT_EQ(sounds(), ".....");
 }
 
 TEST_F(MenuInput, AnEmptyMenuIsSilentAndCanOnlyBeCancelled) {
     open({});
-    player->tap({Key::down, Key::enter, Key::escape});
+    tap({Key::down, Key::enter, Key::escape});
     EXPECT_EQ(top_menu(), -1);
-    EXPECT_THAT(sounds_started(), ElementsAre(cancel_sound));
+    EXPECT_EQ(sounds(), "x");
     EXPECT_THAT(asked, ElementsAre("not over", "npcs"));
     EXPECT_TRUE(tag_is_on(hero_tag));
 }
@@ -125,25 +104,25 @@ TEST_F(MenuInput, AnEmptyMenuIsSilentAndCanOnlyBeCancelled) {
 TEST_F(MenuInput, CancelFindsADeadPartyUnlessTheMenuIgnoresIt) {
     open({.entries = {{.sets_tag = 5}}, .ignores_cancel = true, .ignores_input = true});
     hp(0) = 0;
-    player->tap(Key::enter);
+    tap(Key::enter);
     EXPECT_FALSE(tag_is_on(5));
     menu_stack[0].flags.ignore_input = false;
-    player->tap(Key::escape);
+    tap(Key::escape);
     EXPECT_THAT(asked, IsEmpty());
 
     menu_stack[0].flags.no_cancel = false;
-    player->tap(Key::escape);
+    tap(Key::escape);
     EXPECT_THAT(asked, ElementsAre("over", "npcs"));
 }
 
 TEST_F(MenuInput, OnlyAnEnabledItemActsAndSetsItsTags) {
     open({.entries = {{.action = MenuAction::text_box(3), .needs_tag = 5, .sets_tag = -6},
                       {.sets_tag = 5, .toggles_tag = 6}}});
-    player->tap({Key::enter, Key::down, Key::enter});
+    tap({Key::enter, Key::down, Key::enter});
     EXPECT_THAT(asked, IsEmpty());
     EXPECT_TRUE(tag_is_on(6));
 
-    player->tap({Key::up, Key::enter});
+    tap({Key::up, Key::enter});
     EXPECT_THAT(asked, ElementsAre("box 3"));
     EXPECT_FALSE(tag_is_on(6));
     EXPECT_EQ(top_menu(), 0);
@@ -152,19 +131,27 @@ TEST_F(MenuInput, OnlyAnEnabledItemActsAndSetsItsTags) {
 TEST_F(MenuInput, ASubmenuOpensOverItsParentOrInItsPlace) {
     game.menu(2).entries = {{.action = MenuAction::menu(0), .closes_menu = true}};
     open({.entries = {{.action = MenuAction::menu(2)}}});
-    player->tap(Key::enter);
+    tap(Key::enter);
     ASSERT_EQ(top_menu(), 1);
     EXPECT_FALSE(menu_states[0].active);
 
-    player->tap(Key::enter);
+    tap(Key::enter);
     ASSERT_EQ(top_menu(), 1);
     EXPECT_EQ(menu_stack[1].record, 0);
+}
+
+TEST_F(MenuInput, AnItemThatLeadsBackToAnOpenMenuGivesItItsCursorAgain) {
+    game.menu(2).entries = {{.action = MenuAction::menu(1)}};
+    open({.entries = {{.caption = "Onwards", .action = MenuAction::menu(2)}}});
+    tap({Key::enter, Key::enter});
+    EXPECT_EQ(top_menu(), 1);
+    EXPECT_THAT(color_of("Onwards"), blinks(3));
 }
 
 TEST_F(MenuInput, AScriptIsToldWhichItemStartedIt) {
     const int script = game.add_script({}, 1);
     open({.entries = {{}, {.action = MenuAction::script(game.add_trigger(script))}}});
-    player->tap({Key::down, Key::enter});
+    tap({Key::down, Key::enter});
     ASSERT_TRUE(any_script_runs());
     EXPECT_EQ(running_script().id, script);
     EXPECT_EQ(heap[0], menu_stack[0].items[1].handle);
@@ -173,9 +160,9 @@ TEST_F(MenuInput, AScriptIsToldWhichItemStartedIt) {
 TEST_F(MenuInput, TheVolumeItemTakesLeftAndRightButIsNeverChosen) {
     open_screens({MenuScreen::volume});
     music_volume = 14;
-    player->tap({Key::right, Key::right, Key::left, Key::enter});
+    tap({Key::right, Key::right, Key::left, Key::enter});
     EXPECT_EQ(music_volume, 14);
-    player->tap(Key::left, 16);
+    tap(Key::left, 16);
     EXPECT_EQ(music_volume, 0);
     EXPECT_EQ(get_music_volume(), 0);
     EXPECT_FALSE(tag_is_on(5));
@@ -183,16 +170,16 @@ TEST_F(MenuInput, TheVolumeItemTakesLeftAndRightButIsNeverChosen) {
 
 TEST_F(MenuInput, TheMapAndTheQuitPromptAreTheWorlds) {
     open_screens({MenuScreen::map, MenuScreen::map_anywhere, MenuScreen::quit});
-    player->tap({Key::enter, Key::down, Key::enter, Key::down, Key::enter});
+    tap({Key::enter, Key::down, Key::enter, Key::down, Key::enter});
     EXPECT_THAT(asked, ElementsAre("minimap", "quit"));
-    EXPECT_THAT(sounds_started(), ElementsAre(cursor_sound, cursor_sound, accept_sound));
+    EXPECT_EQ(sounds(), "..+");
 }
 
 TEST_F(MenuInput, AnItemWithATextBoxClosesTheMenu) {
     game.item(1) = {.name = "Letter", .text_box = 4};
     open_screens({MenuScreen::items});
     add_items(2, 1);
-    player->tap({Key::enter, Key::down, Key::enter, Key::enter});
+    tap({Key::enter, Key::down, Key::enter, Key::enter});
     EXPECT_THAT(asked, ElementsAre("box 4"));
     EXPECT_EQ(top_menu(), -1);
     EXPECT_FALSE(tag_is_on(5));
@@ -200,18 +187,18 @@ TEST_F(MenuInput, AnItemWithATextBoxClosesTheMenu) {
 
 TEST_F(MenuInput, AHerosScreenAsksWhoseAndRefreshesTheTagsOnceItRan) {
     open_screens({MenuScreen::spells, MenuScreen::status, MenuScreen::equip});
-    fill_party_slot(1, 1);
+    fill_party_slot(bob + 1, 1);
     const std::pair<const char*, const char*> screens[] = {{"Whose Spells?", "has no spells"},
                                                            {"Whose Status?", "for next"},
                                                            {"Equip Whom?", "-EXIT-"}};
     for (const auto& [question, on_screen] : screens) {
         asked.clear();
-        player->tap({Key::enter, Key::escape, Key::enter});
+        tap({Key::enter, Key::escape, Key::enter});
         EXPECT_THAT(asked, IsEmpty());
-        EXPECT_TRUE(player->shows(question));
-        player->tap(Key::enter);
-        EXPECT_TRUE(player->shows(on_screen)) << on_screen;
-        player->tap({Key::escape, Key::down});
+        EXPECT_SHOWN(question);
+        tap(Key::enter);
+        EXPECT_SHOWN(on_screen);
+        tap({Key::escape, Key::down});
         EXPECT_THAT(asked, ElementsAre("npcs"));
     }
     EXPECT_TRUE(tag_is_on(hero_tag));
@@ -221,17 +208,17 @@ TEST_F(MenuInput, TheGameDecidesBetweenTeamAndOrder) {
     open_screens({MenuScreen::team_or_order});
     for (const bool team : {false, true}) {
         set_option(GameOption::team_instead_of_order, team);
-        player->tap(Key::enter);
+        tap(Key::enter);
         EXPECT_EQ(player->shows("-REMOVE-"), team);
-        player->tap(Key::escape);
+        tap(Key::escape);
     }
     EXPECT_THAT(asked, ElementsAre("npcs", "npcs"));
 }
 
 TEST_F(MenuInput, TheWorldSavesIntoTheSlotChosen) {
     open_screens({MenuScreen::save_anywhere});
-    player->tap({Key::enter, Key::escape});
-    player->tap({Key::enter, Key::down, Key::enter});
+    tap({Key::enter, Key::escape});
+    tap({Key::enter, Key::down, Key::enter});
     EXPECT_THAT(asked, ElementsAre("sprites", "save 0", "sprites"));
 }
 
@@ -239,7 +226,7 @@ TEST_F(MenuInput, ALoadClosesEveryMenu) {
     open_screens({MenuScreen::load});
     add_menu(1, AllowDuplicate::yes);
     write_save_slot(1, {});
-    player->tap({Key::enter, Key::down, Key::enter});
+    tap({Key::enter, Key::down, Key::enter});
     EXPECT_THAT(asked, ElementsAre("sprites", "load 1"));
     EXPECT_EQ(top_menu(), -1);
     EXPECT_FALSE(tag_is_on(5));

@@ -87,10 +87,5 @@ TEST(Gold, StaysWithinItsBounds) {
     EXPECT_EQ(gold, 0);
 }
 
-TEST(Padding, CutsAndPadsWithWholeCopies) {
-    EXPECT_EQ(pad_string("abcdef", 4), "abcd");
-    EXPECT_EQ(pad_string("ab", 5, "-="), "ab-=-=");
-}
-
 }  // namespace
 }  // namespace keldrave::test

@@ -139,8 +139,9 @@ TEST(Offer, LongTextsAreSplitInTwo) {
         {"Sharp, and double-edged", {"Sharp, and double-", "edged"}},
         {"-Unbreakablewordofsomelength", {"-Unbreakablewordof"}},
     };
-    for (const auto& [text, lines] : descriptions)
+    for (const auto& [text, lines] : descriptions) {
         EXPECT_EQ(split_description(text), lines) << text;
+    }
 
     const std::string full(38, 'a');
     EXPECT_EQ(split_price(full), TwoLines{full});
