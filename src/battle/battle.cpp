@@ -51,7 +51,7 @@ bool run_battle(int formation, bool& game_over) {
     BattleState battle;
     set_up_battle(battle, formation);
 
-    const BattleEnding ending = fight_battle(battle);
+    const BattleEnding ending = run_battle_loop(battle);
     if (ending == BattleEnding::defeat) game_over = true;
     if (ending == BattleEnding::timer) game_over = false;
 

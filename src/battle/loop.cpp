@@ -169,7 +169,7 @@ std::optional<BattleEnding> tick_battle(BattleState& battle) {
     return std::nullopt;
 }
 
-BattleEnding fight_battle(BattleState& battle) {
+BattleEnding run_battle_loop(BattleState& battle) {
     copy_page(backdrop_page, draw_page);
     poll_keys();
     for (bool is_first = true;; is_first = false) {

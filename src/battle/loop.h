@@ -15,6 +15,6 @@ std::optional<BattleEnding> tick_battle(BattleState& battle);
 
 // Ticks at the game's speed, from a battle that has been set up to its end. The screen fades in
 // with the first frame.
-BattleEnding fight_battle(BattleState& battle);
+BattleEnding run_battle_loop(BattleState& battle);
 
 }  // namespace keldrave

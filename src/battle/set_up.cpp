@@ -64,12 +64,6 @@ void load_hero(BattleState& battle, CombatantId id) {
     place_hero(battle, id);
 }
 
-// Unlike later in the battle, even a boss without HP counts.
-void kill_minions_without_boss(BattleState& battle) {
-    const auto is_boss = [](const Combatant& combatant) { return combatant.has(EnemyFlag::boss); };
-    if (std::ranges::none_of(battle.combatants, is_boss)) kill_bossless(battle);
-}
-
 }  // namespace
 
 void set_up_battle(BattleState& battle, int formation) {
@@ -86,7 +80,7 @@ void set_up_battle(BattleState& battle, int formation) {
     }
     load_backdrop(battle, battle.formation.backdrop);
 
-    kill_minions_without_boss(battle);
+    kill_bossless_at_start(battle);
     check_enemies_beaten(battle);
 }
 

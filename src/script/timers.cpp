@@ -14,13 +14,8 @@ std::array<PlotTimer, plot_timer_count> plot_timers;
 
 namespace {
 
-std::string* shown_text(const PlotTimer& timer) {
-    if (!in_range(timer.pstring, 1, plot_string_count)) return nullptr;
-    return &plot_strings[timer.pstring - 1].text;
-}
-
 void count_one_tick(PlotTimer& timer) {
-    if (const std::string* text = shown_text(timer); text && text->empty()) show_timer_count(timer);
+    if (const std::string* text = timer_text(timer); text && text->empty()) show_timer_count(timer);
     timer.ticks = saturating_add(timer.ticks, 1);
     if (timer.ticks < timer.speed) return;
 
@@ -44,8 +39,13 @@ bool tick_and_check_flags(TimerMode mode) {
 
 }  // namespace
 
+std::string* timer_text(const PlotTimer& timer) {
+    if (!in_range(timer.pstring, 1, plot_string_count)) return nullptr;
+    return &plot_strings[timer.pstring - 1].text;
+}
+
 void show_timer_count(const PlotTimer& timer) {
-    if (std::string* text = shown_text(timer)) *text = format_duration(timer.count, "%m:%S");
+    if (std::string* text = timer_text(timer)) *text = format_duration(timer.count, "%m:%S");
 }
 
 bool tick_plot_timers(TimerMode mode) {

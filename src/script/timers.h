@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace keldrave {
 
@@ -25,6 +26,9 @@ struct PlotTimer {
 };
 
 extern std::array<PlotTimer, plot_timer_count> plot_timers;
+
+// The text of the timer's plot string, or null when it has none.
+std::string* timer_text(const PlotTimer& timer);
 
 // Puts the count, as minutes and seconds, into the timer's plot string if it has one.
 void show_timer_count(const PlotTimer& timer);

@@ -47,12 +47,12 @@ Driver& Arena::start(int heroes) {
     if (count_active_heroes() == 0) gather(heroes);
     return player.emplace([this] {
         set_up();
-        ending = fight_battle(battle);
+        ending = run_battle_loop(battle);
     });
 }
 
 void Arena::start_script(CombatantId attacker, int attack, const TargetList& targets) {
-    battle.combatants[attacker].targets = targets;
+    battle.target_lists[attacker] = targets;
     begin_attack(battle, attacker, attack);
     start_attack(battle);
 }

@@ -25,13 +25,13 @@ void prepare_attack_sprites(BattleState& battle) {
     }
 }
 
-void settle_targets(BattleState& battle, Combatant& attacker) {
+void settle_targets(BattleState& battle, CombatantId attacker) {
+    TargetList& targets = battle.target_lists[attacker];
     if (!reaches_the_dead(battle.attack)) {
-        std::erase_if(attacker.targets,
-                      [&](CombatantId id) { return !battle.sprites[id].visible; });
+        std::erase_if(targets, [&](CombatantId id) { return !battle.sprites[id].visible; });
     }
-    battle.target_count = static_cast<int>(attacker.targets.size());
-    attacker.memory.targeted.reset();
+    battle.target_count = static_cast<int>(targets.size());
+    battle.combatants[attacker].memory.targeted.reset();
 }
 
 ElementSet elements_of(const AttackData& attack) {
@@ -78,8 +78,8 @@ void start_attack(BattleState& battle) {
     battle.costs_pending = true;
     battle.elements = elements_of(battle.attack);
     prepare_attack_sprites(battle);
-    settle_targets(battle, attacker);
-    if (attacker.targets.empty()) return cancel_attack(battle, attacker);
+    settle_targets(battle, id);
+    if (battle.target_count == 0) return cancel_attack(battle, attacker);
 
     if (is_hero(id)) load_weapon_picture(battle, id);
     emit_attack_script(battle, id, count_hits(battle.attack, attacker));

@@ -166,7 +166,7 @@ Point weapon_handle_point(int item, int handle) {
 }
 
 AttackerMoves plan_attacker_moves(const BattleState& battle, CombatantId attacker) {
-    const CombatantId target = battle.combatants[attacker].targets.front();
+    const CombatantId target = battle.target_lists[attacker].front();
     const BattleSprite& own = battle.sprites[attacker];
     const BattleSprite& other = battle.sprites[target];
     AttackerMoves moves{

@@ -51,7 +51,7 @@ Scene set_scene(const BattleState& battle, CombatantId attacker) {
     const bool steps_forward =
         is_hero(attacker) && scene.moves.animation != AttackerAnimation::standing_cast;
     SpriteSlot sprite = first_attack_sprite;
-    for (const CombatantId target : battle.combatants[attacker].targets) {
+    for (const CombatantId target : battle.target_lists[attacker]) {
         const BattleSprite& shape = battle.sprites[target];
         const int shift = target == attacker && steps_forward ? -step_forward_pixels : 0;
         const Point spot{shape.position.x + shift, shape.bottom() - rise_above_feet};

@@ -50,6 +50,14 @@ void play_end(BattleState& battle) {
     battle.current_attack.reset();
 }
 
+// Only the first four enemies have their places written into the formation.
+void play_store_positions(BattleState& battle) {
+    for (const CombatantId enemy : std::span(enemy_ids).first<4>()) {
+        battle.slot_of(enemy).position = battle.sprites[enemy].position;
+    }
+    battle.current_attack.reset();
+}
+
 void play_set_move(BattleSprite& sprite) {
     const auto [x_steps, y_steps, x_size, y_size] = pop_arguments<4>();
     sprite.x_move = {x_steps, x_size};
@@ -67,11 +75,24 @@ void play_set_frame(BattleSprite& sprite) {
     sprite.walking = false;
 }
 
-// Moves it to a point that is given relative to `origin`.
-void play_move(BattleSprite& sprite, Point origin) {
+void play_set_mirror(BattleSprite& sprite) {
+    sprite.mirrored = pop_bstack() != 0;
+}
+
+void play_set_height(BattleSprite& sprite) {
+    sprite.altitude = pop_bstack();
+}
+
+void play_move_to(BattleSprite& sprite) {
     const auto [x, y, x_steps, y_steps] = pop_arguments<4>();
-    sprite.x_move = move_over(origin.x + x - sprite.position.x, x_steps);
-    sprite.y_move = move_over(origin.y + y - sprite.position.y, y_steps);
+    sprite.x_move = move_over(x - sprite.position.x, x_steps);
+    sprite.y_move = move_over(y - sprite.position.y, y_steps);
+}
+
+void play_relative_move(BattleSprite& sprite) {
+    const auto [dx, dy, x_steps, y_steps] = pop_arguments<4>();
+    sprite.x_move = move_over(dx, x_steps);
+    sprite.y_move = move_over(dy, y_steps);
 }
 
 void play_walk(BattleSprite& sprite) {
@@ -84,54 +105,48 @@ void play_height_move(BattleSprite& sprite) {
     sprite.altitude_move = {steps, size};
 }
 
-void play_align(BattleSprite& sprite, const BattleSprite& other) {
-    const auto [edge, offset] = pop_arguments<2>();
-    align(sprite, other, edge, offset);
+void play_align(BattleState& battle) {
+    const auto [slot, other, edge, offset] = pop_arguments<4>();
+    align(battle.sprites[slot], battle.sprites[other], edge, offset);
 }
 
-void play_center(BattleSprite& sprite, const BattleSprite& other) {
-    const auto [dx, dy] = pop_arguments<2>();
-    const Point center = other.center();
+void play_center(BattleState& battle) {
+    const auto [slot, other, dx, dy] = pop_arguments<4>();
+    BattleSprite& sprite = battle.sprites[slot];
+    const Point center = battle.sprites[other].center();
     sprite.position = {center.x - sprite.width / 2 + dx, center.y - sprite.height / 2 + dy};
 }
 
-void play_align_both(BattleSprite& sprite, const BattleSprite& other) {
-    const auto [x_edge, y_edge, dx, dy] = pop_arguments<4>();
-    align(sprite, other, x_edge, dx);
-    align(sprite, other, y_edge, dy);
-}
-
-// The opcodes whose first argument is a sprite.
-void play_on_sprite(BattleState& battle, AnimOpcode opcode) {
-    BattleSprite& sprite = pop_sprite(battle);
-    switch (opcode) {
-        case AnimOpcode::appear: sprite.visible = true; break;
-        case AnimOpcode::disappear: sprite.visible = false; break;
-        case AnimOpcode::set_mirror: sprite.mirrored = pop_bstack() != 0; break;
-        case AnimOpcode::set_frame: play_set_frame(sprite); break;
-        case AnimOpcode::walk: play_walk(sprite); break;
-        case AnimOpcode::set_position: play_set_position(sprite); break;
-        case AnimOpcode::set_height: sprite.altitude = pop_bstack(); break;
-        case AnimOpcode::align: play_align(sprite, pop_sprite(battle)); break;
-        case AnimOpcode::center: play_center(sprite, pop_sprite(battle)); break;
-        case AnimOpcode::align_both: play_align_both(sprite, pop_sprite(battle)); break;
-        case AnimOpcode::set_move: play_set_move(sprite); break;
-        case AnimOpcode::height_move: play_height_move(sprite); break;
-        case AnimOpcode::move_to: play_move(sprite, {}); break;
-        case AnimOpcode::relative_move: play_move(sprite, sprite.position); break;
-        default: break;
-    }
+void play_align_both(BattleState& battle) {
+    const auto [slot, other, x_edge, y_edge, dx, dy] = pop_arguments<6>();
+    align(battle.sprites[slot], battle.sprites[other], x_edge, dx);
+    align(battle.sprites[slot], battle.sprites[other], y_edge, dy);
 }
 
 void play_instruction(BattleState& battle, CombatantId attacker) {
-    const auto opcode = static_cast<AnimOpcode>(pop_bstack());
-    switch (opcode) {
+    switch (static_cast<AnimOpcode>(pop_bstack())) {
         case AnimOpcode::end: play_end(battle); break;
+        case AnimOpcode::store_positions: play_store_positions(battle); break;
         case AnimOpcode::inflict: inflict_attack(battle, attacker, pop_bstack()); break;
         case AnimOpcode::sound: play_sound(pop_bstack()); break;
         case AnimOpcode::wait_ticks: battle.anim_wait = pop_bstack(); break;
         case AnimOpcode::wait_moves: battle.anim_wait = wait_for_moves; break;
-        default: play_on_sprite(battle, opcode); break;
+        case AnimOpcode::appear: pop_sprite(battle).visible = true; break;
+        case AnimOpcode::disappear: pop_sprite(battle).visible = false; break;
+        case AnimOpcode::set_mirror: play_set_mirror(pop_sprite(battle)); break;
+        case AnimOpcode::set_frame: play_set_frame(pop_sprite(battle)); break;
+        case AnimOpcode::walk: play_walk(pop_sprite(battle)); break;
+        case AnimOpcode::set_position: play_set_position(pop_sprite(battle)); break;
+        case AnimOpcode::set_height: play_set_height(pop_sprite(battle)); break;
+        case AnimOpcode::align: play_align(battle); break;
+        case AnimOpcode::center: play_center(battle); break;
+        case AnimOpcode::align_both: play_align_both(battle); break;
+        case AnimOpcode::set_move: play_set_move(pop_sprite(battle)); break;
+        case AnimOpcode::height_move: play_height_move(pop_sprite(battle)); break;
+        case AnimOpcode::move_to: play_move_to(pop_sprite(battle)); break;
+        case AnimOpcode::relative_move: play_relative_move(pop_sprite(battle)); break;
+        case AnimOpcode::idle:
+        case AnimOpcode::idle_too: break;
     }
 }
 

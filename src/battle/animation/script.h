@@ -8,11 +8,13 @@
 
 namespace keldrave {
 
-// An empty stack reads as `end`.
+// An empty stack reads as `end`. A value without a name does nothing, like the two idle ones.
 enum class AnimOpcode {
     end = 0,
+    store_positions = 1,  // Ends the attack too. No pattern writes it.
     set_move = 2,
     set_position = 3,
+    idle = 4,
     appear = 5,
     disappear = 6,
     set_frame = 7,
@@ -20,6 +22,7 @@ enum class AnimOpcode {
     wait_moves = 9,
     inflict = 10,
     set_height = 11,
+    idle_too = 12,
     wait_ticks = 13,
     walk = 14,
     height_move = 15,

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/display/box_styles.h"
 #include "battle/display/menu_drawing.h"
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
@@ -16,13 +17,11 @@
 #include "data/general_data.h"
 #include "data/global_texts.h"
 #include "party/roster.h"
-#include "script/plot_strings.h"
 #include "script/timers.h"
 
 namespace keldrave {
 namespace {
 
-constexpr int box_style = 1;
 constexpr int bar_height = 9;
 constexpr int hp_box_width = 88;
 constexpr int full_hp_bar = hp_box_width - 1;
@@ -46,7 +45,7 @@ double hp_as_width(const BattleStats& stats, double full_width) {
 
 void draw_ready_bar(const BattleState& battle, CombatantId id, int y) {
     const Combatant& hero = battle.combatants[id];
-    centerbox_dithered(66, y + 4, 131, 10, box_style);
+    centerbox_dithered(66, y + 4, 131, 10, battle_box_style);
     if (!hero.is_alive()) return;
 
     const bool is_busy = hero.attack_delay > 0 || hero.queued_attack ||
@@ -64,7 +63,7 @@ void draw_hp_bar(int& width, const BattleStats& stats, int y, Blink blink) {
     const bool overflows = width > full_hp_bar;
     if (overflows) width = full_hp_bar;
 
-    centerbox_dithered(180, y + 4, hp_box_width, 10, box_style);
+    centerbox_dithered(180, y + 4, hp_box_width, 10, battle_box_style);
     fill_rect(137, y, width, bar_height,
               blinking_color(UiColor::health_meter, overflows ? blink : Blink::off));
 }
@@ -95,7 +94,7 @@ void draw_attack_caption(BattleCaption& caption) {
         --caption.wait_ticks;
         return;
     }
-    centerbox(160, 186, 310, 14, box_style);
+    centerbox(160, 186, 310, 14, battle_box_style);
     print_text_centered(caption.text, 160, 182, ui_colors[UiColor::text]);
 }
 
@@ -121,22 +120,19 @@ void draw_battle_hud(BattleState& battle) {
 }
 
 void draw_battle_caption(BattleState& battle) {
-    constexpr int alert_style = 3;
-
     BattleCaption& caption = battle.battle_caption;
     if (caption.ticks <= 0) return;
     --caption.ticks;
-    centerbox_dithered(160, 190, 100, 16, alert_style);
+    centerbox_dithered(160, 190, 100, 16, battle_alert_style);
     print_text_outlined(caption.text, 160 - text_width(caption.text) / 2, 185,
                         blinking_color(UiColor::selected, battle.blink));
 }
 
 void draw_battle_timer() {
     for (const PlotTimer& timer : plot_timers) {
-        if (timer.speed <= 0 || timer.flags == 0) continue;
-        if (!in_range(timer.pstring, 1, plot_string_count)) continue;
-        const std::string& text = plot_strings[timer.pstring - 1].text;
-        print_text_outlined(text, screen_width - 10 * static_cast<int>(text.size()), 185,
+        const std::string* text = timer_text(timer);
+        if (timer.speed <= 0 || timer.flags == 0 || !text) continue;
+        print_text_outlined(*text, screen_width - 10 * static_cast<int>(text->size()), 185,
                             ui_colors[UiColor::text]);
         return;
     }

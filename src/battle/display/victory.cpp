@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/display/box_styles.h"
 #include "battle/rules/loot.h"
 #include "battle/rules/running.h"
 #include "core/audio/music.h"
@@ -87,7 +88,7 @@ Lines next_lines(BattleState& battle) {
 }
 
 void draw_victory(const VictoryDisplay& display) {
-    if (display.has_box) centerbox_dithered(160, 30, 280, 50, 1);
+    if (display.has_box) centerbox_dithered(160, 30, 280, 50, battle_box_style);
     for (const VictoryLine& line : display.lines) {
         print_text_centered(line.text, 160, line.y, ui_colors[UiColor::text]);
     }

@@ -194,14 +194,15 @@ void pass_over(BattleState& battle, CombatantId hero) {
 
 void build_hero_menu(BattleState& battle, CombatantId hero) {
     BattleHero& owner = battle.heroes[hero];
+    BattleMenu& entries = battle.battle_menus[hero];
     int kept = 0;
     for (const int entry : battle_menu[hero]) {
         const std::optional<int> list = spell_list_of_menu_entry(entry);
         if (list && is_spell_list_hidden(hero, owner.definition, *list)) continue;
-        owner.battle_menu[kept++] = entry;
+        entries[kept++] = entry;
     }
     for (int row = 0; row < battle_menu_size; ++row) {
-        const int entry = owner.battle_menu[row];
+        const int entry = entries[row];
         owner.menu_captions[row] = as_caption(entry_name(battle, owner.definition, entry));
         if (entry == battle_menu_items) owner.items_entry_pos = row;
     }
@@ -214,18 +215,18 @@ void open_hero_menu(BattleState& battle, CombatantId hero) {
 }
 
 void battle_main_menu(BattleState& battle, CombatantId hero) {
-    const BattleHero& owner = battle.heroes[hero];
+    const BattleMenu& entries = battle.battle_menus[hero];
     BattleMainMenu& menu = battle.main_menu;
     for (int row = 0; row < battle_menu_size; ++row) {
-        menu.disabled[row] = is_entry_disabled(battle, hero, owner.battle_menu[row]);
+        menu.disabled[row] = is_entry_disabled(battle, hero, entries[row]);
     }
     if (control_pressed(Control::cancel)) return pass_over(battle, hero);
 
-    const int last = owner.items_entry_pos;
+    const int last = battle.heroes[hero].items_entry_pos;
     if (control_pressed(Control::up)) menu.cursor = wrap_step(menu.cursor, 0, last, -1);
     if (control_pressed(Control::down)) menu.cursor = wrap_step(menu.cursor, 0, last, 1);
     if (control_pressed(Control::use) && !menu.disabled[menu.cursor]) {
-        choose_entry(battle, hero, owner.battle_menu[menu.cursor]);
+        choose_entry(battle, hero, entries[menu.cursor]);
     }
 }
 

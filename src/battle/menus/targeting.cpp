@@ -7,9 +7,10 @@
 namespace keldrave {
 namespace {
 
-void end_turn(BattleState& battle, Combatant& hero) {
+void end_turn(BattleState& battle, CombatantId id) {
+    Combatant& hero = battle.combatants[id];
     if (battle.target_cursor.keeps_dead) {
-        for (const CombatantId target : hero.targets) hero.keep_dead_targets.set(target);
+        for (const CombatantId target : battle.target_lists[id]) hero.keep_dead_targets.set(target);
     }
     hero.use_up_turn();
     battle.menu_hero.reset();
@@ -17,9 +18,8 @@ void end_turn(BattleState& battle, Combatant& hero) {
 }
 
 void start_targeting(BattleState& battle, CombatantId id, const AttackData& attack) {
-    Combatant& hero = battle.combatants[id];
-    hero.targets.clear();
-    hero.keep_dead_targets.reset();
+    battle.target_lists[id].clear();
+    battle.combatants[id].keep_dead_targets.reset();
 
     TargetCursor& cursor = battle.target_cursor;
     cursor = {.valid = valid_targets(battle, id, attack),
@@ -28,7 +28,7 @@ void start_targeting(BattleState& battle, CombatantId id, const AttackData& atta
     if (count_valid_targets(cursor.valid) == 0) return cancel_targeting(battle);
     if (attack.has(AttackFlag::aims_automatically)) {
         auto_target(battle, id, attack);
-        return end_turn(battle, hero);
+        return end_turn(battle, id);
     }
 
     if (cursor.setting == TargetSetting::all) cursor.selected = cursor.valid;
@@ -37,11 +37,11 @@ void start_targeting(BattleState& battle, CombatantId id, const AttackData& atta
     battle.targeting = TargetingPhase::choosing;
 }
 
-void confirm_targets(BattleState& battle, Combatant& hero) {
+void confirm_targets(BattleState& battle, CombatantId id) {
     TargetCursor& cursor = battle.target_cursor;
     cursor.selected.set(cursor.position);
-    hero.targets = list_of(cursor.selected);
-    end_turn(battle, hero);
+    battle.target_lists[id] = list_of(cursor.selected);
+    end_turn(battle, id);
 }
 
 // The cursor races round the targets, and the player can only stop it.
@@ -84,14 +84,14 @@ void battle_targeting(BattleState& battle, CombatantId hero) {
         cancel_targeting(battle);
         return clear_controls();
     }
-    Combatant& chooser = battle.combatants[hero];
-    if (battle.targeting == TargetingPhase::starting && chooser.queued_attack) {
-        start_targeting(battle, hero, attack_record(battle, *chooser.queued_attack));
+    const std::optional<int> attack = battle.combatants[hero].queued_attack;
+    if (battle.targeting == TargetingPhase::starting && attack) {
+        start_targeting(battle, hero, attack_record(battle, *attack));
     }
     if (battle.targeting != TargetingPhase::choosing || battle.target_cursor.valid.none()) return;
 
     update_cursor(battle);
-    if (control_pressed(Control::use)) confirm_targets(battle, chooser);
+    if (control_pressed(Control::use)) confirm_targets(battle, hero);
 }
 
 }  // namespace keldrave

@@ -30,9 +30,10 @@ void play_death_sound(const EnemyData& enemy) {
 
 void take_out_of_target_lists(BattleState& battle, CombatantId dead) {
     for (CombatantId id = 0; id < combatant_count; ++id) {
-        Combatant& combatant = battle.combatants[id];
-        if (!combatant.keep_dead_targets[dead]) std::erase(combatant.targets, dead);
-        if (combatant.targets.empty() && battle.attacker != id && combatant.queued_attack) {
+        const Combatant& combatant = battle.combatants[id];
+        TargetList& targets = battle.target_lists[id];
+        if (!combatant.keep_dead_targets[dead]) std::erase(targets, dead);
+        if (targets.empty() && battle.attacker != id && combatant.queued_attack) {
             auto_target(battle, id, attack_record(battle, *combatant.queued_attack));
         }
     }
@@ -48,6 +49,21 @@ void take_from_under_cursor(BattleState& battle, CombatantId dead) {
         cursor.position = *next;
     } else {
         cancel_targeting(battle);
+    }
+}
+
+// Looks only at the enemies that pass the test, both for a boss and for the minions.
+void kill_minions_unless_led(BattleState& battle, bool (*counts)(const Combatant&)) {
+    const auto counts_as = [&](CombatantId id, EnemyFlag flag) {
+        return counts(battle.combatants[id]) && battle.combatants[id].has(flag);
+    };
+    const auto is_boss = [&](CombatantId id) { return counts_as(id, EnemyFlag::boss); };
+    if (std::ranges::any_of(enemy_ids, is_boss)) return;
+
+    for (const CombatantId id : enemy_ids) {
+        if (!counts_as(id, EnemyFlag::dies_without_boss)) continue;
+        battle.combatants[id].stats.current[Stat::hp] = 0;
+        start_death(battle, id);
     }
 }
 
@@ -77,17 +93,11 @@ int dissolve_ticks(const BattleState& battle, CombatantId id) {
 }
 
 void kill_bossless(BattleState& battle) {
-    const auto lives_as = [&](CombatantId id, EnemyFlag flag) {
-        return battle.combatants[id].is_alive() && battle.combatants[id].has(flag);
-    };
-    const auto is_living_boss = [&](CombatantId id) { return lives_as(id, EnemyFlag::boss); };
-    if (std::ranges::any_of(enemy_ids, is_living_boss)) return;
+    kill_minions_unless_led(battle, [](const Combatant& enemy) { return enemy.is_alive(); });
+}
 
-    for (const CombatantId id : enemy_ids) {
-        if (!lives_as(id, EnemyFlag::dies_without_boss)) continue;
-        battle.combatants[id].stats.current[Stat::hp] = 0;
-        start_death(battle, id);
-    }
+void kill_bossless_at_start(BattleState& battle) {
+    kill_minions_unless_led(battle, [](const Combatant&) { return true; });
 }
 
 void clear_dead_combatant(BattleState& battle, CombatantId id, int& dead_count) {

@@ -17,6 +17,9 @@ int dissolve_ticks(const BattleState& battle, CombatantId id);
 // Kills the enemies that cannot live without a boss, when none is alive.
 void kill_bossless(BattleState& battle);
 
+// The same for a formation that has just been loaded, where even an enemy without HP counts.
+void kill_bossless_at_start(BattleState& battle);
+
 // Counts the combatant if it no longer keeps the battle going, and clears it away if it is dead.
 // Enemies that its death calls in are taken off the count.
 void clear_dead_combatant(BattleState& battle, CombatantId id, int& dead_count);

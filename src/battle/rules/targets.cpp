@@ -176,7 +176,7 @@ std::optional<CombatantId> pick_target(const BattleState& battle, CombatantSet v
 }
 
 void auto_target(BattleState& battle, CombatantId attacker, const AttackData& attack) {
-    battle.combatants[attacker].targets = list_of(chosen_targets(battle, attacker, attack));
+    battle.target_lists[attacker] = list_of(chosen_targets(battle, attacker, attack));
 }
 
 std::int64_t target_distance_sq(const BattleSprite& a, const BattleSprite& b) {

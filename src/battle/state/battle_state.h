@@ -45,6 +45,7 @@ struct BattleState {
     std::array<Combatant, combatant_count> combatants;
     std::array<BattleSprite, battle_sprite_count> sprites;
     std::array<BattleHero, active_party_size> heroes;
+    std::array<TargetList, combatant_count> target_lists;  // Of the attacks queued or under way.
     std::map<int, AttackData> attacks_read;
 
     // The attack being performed. All but the first stay as they are once it has ended.
@@ -66,6 +67,8 @@ struct BattleState {
     std::optional<CombatantId> choosing_enemy;
     double status_clock = 0;  // When stun and mute last wore off, in seconds.
 
+    // The party's, without the entries that are hidden.
+    std::array<BattleMenu, active_party_size> battle_menus{};
     BattleMenuMode menu_mode = BattleMenuMode::main;
     BattleMainMenu main_menu;
     BattleSpellMenu spell_menu;

@@ -82,9 +82,8 @@ struct Combatant {
     int regen_accumulator = 0;
 
     std::optional<int> queued_attack;
-    int attack_delay = 0;  // Ticks before it may start.
-    TargetList targets;
-    CombatantSet keep_dead_targets;  // These stay in `targets` even while dead.
+    int attack_delay = 0;            // Ticks before it may start.
+    CombatantSet keep_dead_targets;  // These stay in its target list even while dead.
     std::optional<int> item_used;    // The inventory slot that the attack takes one from.
     std::optional<int> spell_level;  // The level-MP counter that it takes a charge from.
 

@@ -16,7 +16,6 @@ namespace keldrave {
 
 struct BattleHero {
     HeroDef definition;
-    BattleMenu battle_menu{};  // The party's, without the entries that are hidden.
     std::array<std::string, battle_menu_size> menu_captions;
     int items_entry_pos = 0;  // The menu ends there.
     int hp_bar_width = 0;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/animation/script.h"
 #include "battle/arena.h"
 #include "battle/rules/costs.h"
 #include "core/base/bstack.h"
@@ -136,6 +137,27 @@ TEST_F(Attacks, AScriptOfAnyLengthIsPlayedWhole) {
     for (const CombatantId id : everyone) EXPECT_EQ(hp(id), 700);
 }
 
+TEST_F(Attacks, OpcodesThatNoPatternWrites) {
+    line_up({0, 0, 0, 0, 0});
+    set_up();
+    battle.current_attack = 0;
+    battle.attacker = 0;
+    battle.anim_phase = AnimPhase::playing;
+    for (const int idle : {4, 12, 99, -1}) push_bstack(idle);
+    anim_set_position(7, {5, 6}, false);
+    anim_set_position(8, {5, 6}, false);
+    push_bstack(1);
+    anim_inflict(4);
+    reverse_bstack_recording(0);
+
+    animate();
+    EXPECT_FALSE(battle.current_attack);
+    EXPECT_EQ(battle.slot_of(7).position, (Point{5, 6}));
+    EXPECT_EQ(battle.slot_of(8).position, (Point{100, 30}));
+    EXPECT_EQ(place(7), (Point{5, 6})) << "nobody is sent home";
+    EXPECT_EQ(hp(4), 100);
+}
+
 TEST_F(Attacks, TheHitsStatAddsHits) {
     new_attack(1).no_extra_hits = true;
     set_up();
@@ -221,7 +243,7 @@ TEST_F(Attacks, Chains) {
     perform(0, 2, {5});
     EXPECT_EQ(battle.combatants[0].queued_attack, 3);
     EXPECT_EQ(battle.combatants[0].attack_delay, 9);
-    EXPECT_THAT(battle.combatants[0].targets, ElementsAre(0));
+    EXPECT_THAT(battle.target_lists[0], ElementsAre(0));
 
     perform(0, 4, {4});
     EXPECT_EQ(hp(4), 80);

@@ -168,7 +168,7 @@ TEST_F(BattleMenus, TheCursorSpreadsPastTheLastTarget) {
     keys.tap({Key::right, Key::left});
     EXPECT_TRUE(battle.target_cursor.selected.none());
     keys.tap({Key::left, Key::left, Key::enter});
-    EXPECT_THAT(ann.targets, ElementsAre(4, 5, 8));
+    EXPECT_THAT(battle.target_lists[0], ElementsAre(4, 5, 8));
 }
 
 TEST_F(BattleMenus, OtherSettingsLeaveNoChoice) {
@@ -180,7 +180,7 @@ TEST_F(BattleMenus, OtherSettingsLeaveNoChoice) {
         open_menu();
         keys.tap({Key::enter, Key::down, Key::enter});
         finish_attack();
-        return ann.targets;
+        return battle.target_lists[0];
     };
     EXPECT_THAT(aim(TargetSetting::all), ElementsAre(4, 5, 8));
     EXPECT_THAT(aim(TargetSetting::first), ElementsAre(4));
@@ -190,7 +190,7 @@ TEST_F(BattleMenus, OtherSettingsLeaveNoChoice) {
     open_menu();
     keys.tap(Key::enter);
     EXPECT_FALSE(battle.menu_hero || ann.ready_flag);
-    EXPECT_THAT(ann.targets, ElementsAre(4));
+    EXPECT_THAT(battle.target_lists[0], ElementsAre(4));
 }
 
 TEST_F(BattleMenus, TheCursorLeavesATargetThatDies) {

@@ -52,7 +52,7 @@ TEST_F(Enemies, TheListDependsOnHpAndCompany) {
     hp(4) = 19;
     EXPECT_EQ(choice(), 2);
     EXPECT_EQ(battle.combatants[4].attack_delay, 2);
-    EXPECT_THAT(battle.combatants[4].targets, ElementsAre(0));
+    EXPECT_THAT(battle.target_lists[4], ElementsAre(0));
     EXPECT_FALSE(battle.combatants[4].ready_flag);
 
     hp(5) = 0;
@@ -140,16 +140,16 @@ TEST_F(Enemies, AttacksOnTheDeadGoElsewhereUnlessMeantForThem) {
     line_up({0, 0});
     set_up(3);
     battle.combatants[1].queued_attack = 0;
-    battle.combatants[1].targets = {4};
+    battle.target_lists[1] = {4};
     slay(4);
-    EXPECT_THAT(battle.combatants[1].targets, ElementsAre(5));
+    EXPECT_THAT(battle.target_lists[1], ElementsAre(5));
 
     battle.combatants[2].queued_attack = 1;
-    battle.combatants[2].targets = {1};
+    battle.target_lists[2] = {1};
     battle.combatants[2].keep_dead_targets.set(1);
     hp(1) = 1;
     perform(5, 0, {1});
-    EXPECT_THAT(battle.combatants[2].targets, ElementsAre(1));
+    EXPECT_THAT(battle.target_lists[2], ElementsAre(1));
     EXPECT_FALSE(battle.combatants[1].queued_attack);
 }
 

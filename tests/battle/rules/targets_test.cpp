@@ -109,7 +109,7 @@ TEST_F(Targets, AutomaticAimGoesByTheSetting) {
         std::map<TargetList, int> counts;
         for (int i = 0; i < 900; ++i) {
             auto_target(battle, 4, attack);
-            ++counts[battle.combatants[4].targets];
+            ++counts[battle.target_lists[4]];
         }
         return counts;
     };
