@@ -86,12 +86,12 @@ TEST_F(Equipping, ANewDefaultWeaponReplacesOnlyTheOldDefault) {
 
 TEST_F(Equipping, ChoicesAreGroupedByFillingGapsFromTheBack) {
     int slot = 0;
-    for (const int item : {mail, boots, tiara, axe, mail, sword}) {
+    for (const int item : {mail, boots, tiara, axe, mail, sword, mail}) {
         inventory[slot++] = {true, item - 1, 1};
     }
-    // Slots 0 1 3 4 5 become 5 3 1 4 0 for the weapons, then 5 3 0 4 1 for the mail.
-    EXPECT_THAT(equip_choices(0), ElementsAre(ElementsAre(5, 3), ElementsAre(0, 4), ElementsAre(1),
-                                              IsEmpty(), IsEmpty()));
+    // Slots 0 1 3 4 5 6 become 5 3 1 4 0 6 for the weapons, then 5 3 6 4 0 1 for the mail.
+    EXPECT_THAT(equip_choices(0), ElementsAre(ElementsAre(5, 3), ElementsAre(6, 4, 0),
+                                              ElementsAre(1), IsEmpty(), IsEmpty()));
 }
 
 TEST_F(Equipping, ThePreviewIsTheDifferenceToWhatIsWorn) {

@@ -138,6 +138,17 @@ TEST_F(ItemScreen, ACureIsAimedAtOneHeroOrAllAndUsedUpOneAtATime) {
     EXPECT_NOT_SHOWN("/100");
 }
 
+TEST_F(ItemScreen, ACureForOneCannotBeSpreadAndCancelReturnsToTheGrid) {
+    game.attack(cure).spread = builder::Spread::one;
+    open_with_items({potion});
+    hp(0) = hp(2) = 10;
+    tap({Key::down, Key::enter, Key::enter, Key::right, Key::enter, Key::escape});
+    EXPECT_THAT((std::vector{hp(0), hp(2)}), ElementsAre(30, 10));
+    EXPECT_FALSE(player->finished());
+    EXPECT_SHOWN("Heals a bit");
+    EXPECT_EQ(sounds(), "+.++x");
+}
+
 TEST_F(ItemScreen, AnItemWithNoValidTargetTouchesNobody) {
     open_with_items({feather});
     const PartyStats before = party_stats;

@@ -32,6 +32,8 @@ TEST_F(OrderScreen, OrderRearrangesOnlyTheActiveParty) {
 
     tap({Key::enter, Key::down, Key::left});
     EXPECT_NOT_SHOWN("Ann");
+    EXPECT_EQ(color_at(115, 77), 18) << "the held hero is lifted";
+    EXPECT_EQ(player->pixel(145, 77), 121);
     tap(Key::enter);
     EXPECT_EQ(lineup(5), "-B-AC");
     EXPECT_SHOWN("Ann");

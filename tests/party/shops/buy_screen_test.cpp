@@ -92,7 +92,13 @@ TEST_F(BuyScreen, HiresHeroesWhileThereIsRoom) {
     player->save_picture("hire");
     EXPECT_NOT_SHOWN("Potion");
     EXPECT_SHOWN("100 HP");
-    EXPECT_EQ(player->pixel(240, 130), 57);
+
+    // The builder's frame n is a block of colour 57 + 16n.
+    std::string poses;
+    for (int frame = 0; frame < 32; ++frame, player->wait_frames(1)) {
+        poses += std::to_string((player->pixel(240, 130) - 57) / 16);
+    }
+    EXPECT_EQ(poses, "00110011001100110011222233330011");
 
     tap(Key::enter);
     EXPECT_EQ(party[1], dee + 1);

@@ -55,6 +55,28 @@ TEST_F(ShopMenu, EachServiceOpensItsScreen) {
     EXPECT_EQ(sounds(), "..x");
 }
 
+TEST_F(ShopMenu, OnlyTheInnHidesTheMenuAndNoServiceSpoilsTheStoredPictures) {
+    shop.hire = shop.inn = shop.equip = shop.save = shop.team = true;
+    shop.wares = {{.hero = dee}};
+    constexpr int map_color = 200;
+    open_with_party({ann, bob});
+    video_pages[visible_page].fill(map_color);
+    video_pages[3].fill(201);
+    video_pages[walking_picture_page].back() = 202;
+    const auto stored = std::pair(video_pages[walking_picture_page], video_pages[3]);
+    run([this] { shop_menu(0, needf, world); });
+    const auto map_shows_at = [&](int x, int y) { return player->pixel(x, y) == map_color; };
+
+    tap(Key::enter);
+    EXPECT_EQ(color_at(160, 170), 18) << "the menu, between the two halves of the hire screen";
+    tap({Key::escape, Key::down, Key::enter});
+    EXPECT_TRUE(map_shows_at(160, 170));
+    for (int service = 0; service < 3; ++service) tap({Key::escape, Key::down, Key::enter});
+    tap(Key::escape);
+    EXPECT_TRUE(map_shows_at(80, 60) && map_shows_at(160, 60) && map_shows_at(160, 10));
+    EXPECT_TRUE(stored == std::pair(video_pages[walking_picture_page], video_pages[3]));
+}
+
 TEST_F(ShopMenu, AShopWithoutServicesDoesNotOpen) {
     for (const int number : {0, -1, 32'000}) {
         open(0, number);
