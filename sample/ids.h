@@ -22,22 +22,26 @@ enum { whack, spark, bonfire, bubble, mend, drizzle, eat_bun, drink_tea, sniff_s
 }
 
 namespace enemy_id { enum { dewdrop, grumpcap, pinchling, flitter, moth }; }
-namespace formation_id { enum { dewdrop, dewdrops, grumpcap, pinchling, flitters, shore, moth }; }
+namespace formation_id {
+enum { dewdrop, dewdrops, grumpcap, pinchling, flitters, shore,
+       sail_thieves, toll_keepers, moth };
+}
+
 namespace encounters { enum { meadow = 1, cave }; }
 
 namespace tag {
-enum { lamp_dark = 2, frog_joined, asked_nicely, sailing, has_flame, out_of_cave, moth_invited,
-       lamp_relit, village_chest, cave_chest, hidden_chest };
+enum { lamp_dark = 2, frog_joined, asked_nicely, has_sail, sailing, offers_toll, past_toll,
+       has_flame, out_of_cave, moth_invited, lamp_relit, village_chest, cave_chest, hidden_chest };
 }
 
 namespace script_id {
-enum { opening = 1, ending, wake_at_the_inn, reach_the_island, meet_the_moth, watch_the_tide,
-       tide_comes_in, play_sound };
+enum { opening = 1, ending, trade, wake_at_the_inn, reach_the_island, fight_for_the_sail, toll,
+       meet_the_moth, watch_the_tide, tide_comes_in, play_sound };
 }
 
 namespace walker {
-enum { wren, puddock, gran, innkeeper, chandler, fisher, child, cat, moth, flame, boat, chest,
-       open_chest, nothing };
+enum { wren, puddock, gran, innkeeper, chandler, fisher, child, cat, grumpcap, pinchling, moth,
+       flame, boat, bare_boat, chest, open_chest, nothing };
 }
 
 namespace weapon_picture { enum { pole, reed, boathook }; }
@@ -64,11 +68,13 @@ constexpr builder::Xy innkeeper = {9, 3};
 
 constexpr builder::Xy village = {19, 16};
 constexpr builder::Xy puddock = {7, 6};
+constexpr builder::Xy grumpcap = {17, 5};
 constexpr builder::Xy home_mooring = {1, 8};
 constexpr builder::Xy rock_mooring = {31, 13};
 constexpr builder::Xy cave_mouth = {30, 9};
 
 constexpr builder::Xy cave_exit = {4, 21};
+constexpr builder::Xy toll_keeper = {9, 18};
 constexpr builder::Xy cave_chest = {23, 17};
 constexpr builder::Xy hidden_chest = {2, 9};
 constexpr builder::Xy spring = {17, 9};

@@ -36,22 +36,23 @@ std::array<int, 48> interface_colors() {
     std::array<int, 48> result = {
         night[0],               // background
         slate[5], slate[3],     // entry, disabled entry
-        gold[4], gold[5],       // selected entry
+        gold[3], gold[4],       // selected entry
         sand[2], sand[3],       // selected disabled entry
         night[4], night[5],     // highlight
         sea[2], gold[2],        // ready meter, filling and full
         grass[2], grass[3],     // health meter
         white, ink, teal[4],    // text, its outline, second text
+        gold[4], ink,           // money, shadow
 
         // Fill and border of each BoxStyle.
         night[2], sand[4],
         night[3], gold[3],
         pine[1], grass[4],
-        wood[1], wood[5],
         violet[1], violet[4],
+        wood[1], wood[5],
     };
     // clang-format on
-    for (std::size_t fill = 26; fill < result.size(); fill += 2) {
+    for (std::size_t fill = 28; fill < result.size(); fill += 2) {
         result[fill] = night[1];
         result[fill + 1] = night[5];
     }

@@ -34,6 +34,6 @@ constexpr Ramp teal{11};
 constexpr Ramp stone{12};
 
 // The looks of a text box.
-enum class BoxStyle { plain, wren, puddock, villager, moth };
+enum class BoxStyle { plain, wren, puddock, moth, villager };
 
 }  // namespace keldrave::sample

@@ -112,7 +112,7 @@ Map& lay_out(GameBuilder& game, int map_id, const Plan& plan) {
     map.width = std::ssize(plan.rows.front());
     map.height = std::ssize(plan.rows);
     map.walker_offset = -3;
-    map.name_ticks = 100;
+    map.name_ticks = map_name_ticks;
 
     const Terrain terrain = terrain_of(plan);
     for_each_tile(map, [&](Xy tile) { map.walls.set(tile, ground_walls(terrain, tile)); });

@@ -6,6 +6,9 @@
 
 namespace keldrave::sample {
 
+// How long a map shows its name.
+constexpr int map_name_ticks = 75;
+
 // What a character of a plan stands for. It marks the bottom left tile of its prop.
 struct Feature {
     Ground ground = Ground::lawn;

@@ -126,6 +126,31 @@ const Art cat = {".q....q.......",
                  "..ww.wwRRRR..."};
 
 // The left halves.
+const Art grumpcap = {"....RRRR",
+                      "..RRwwRR",
+                      ".RRwwwRR",
+                      ".RRRwRRw",
+                      "RwRRRRRw",
+                      "RwwRRRRR",
+                      "rrrrrrrr",
+                      "...mkmmm",
+                      "...SSkkS",
+                      "...SwkSS",
+                      "..SSSSSS",
+                      "..SSSSkk",
+                      "...sSkSS",
+                      "..sssss."};
+const Art pinchling = {".q.q.....",
+                       "qq.qR....",
+                       "qRRRR.ww.",
+                       ".RRr..wk.",
+                       "..r...R..",
+                       "..r.qqqqq",
+                       "..rqqRRRR",
+                       "...RRRkRR",
+                       ".rrRRRRkk",
+                       "r..rrrrrr",
+                       "r.r..r..."};
 const Art moth_wings_up =   {".....y...",
                              "VVV...y..",
                              "VuuVV..y.",
@@ -249,8 +274,9 @@ Grid cat_frame(Xy tail_tip) {
     return framed(picture).mirrored();
 }
 
-Grid moth_frame(const Art& half, int top) {
-    return framed(moved(symmetric(pixels(half), 9), {1, top}));
+Grid frontal_frame(const Art& half, int top) {
+    const Grid left = pixels(half);
+    return framed(moved(symmetric(left, left.width()), {10 - left.width(), top}));
 }
 
 Grid flame_frame(const Grid& tongue, double glow) {
@@ -259,8 +285,9 @@ Grid flame_frame(const Grid& tongue, double glow) {
     return picture.paste({5, 3}, tongue);
 }
 
-Grid boat_frame(int dip) {
-    Grid picture = framed(moved(pixels(boat), {1, 2 + dip}));
+Grid boat_frame(int dip, bool rigged = true) {
+    const Legend no_sails = {{'w', clear}, {'5', clear}, {'4', clear}, {'R', clear}, {'r', clear}};
+    Grid picture = framed(moved(pixels(boat, rigged ? Legend{} : no_sails), {1, 2 + dip}));
     paint(picture, {1, 17, 18, 2}, [&](int x, int y) { return (x / 2 + y + dip) % 2 * sea[5]; });
     return picture;
 }
@@ -285,10 +312,13 @@ void add_walkers(GameBuilder& game) {
         person_frames({.coat = slate, .hair = slate, .hair_shade = 4, .hat = blue_cap}));
     add(walker::child, person_frames({.coat = sea, .hair = gold, .hair_shade = 4}));
     add(walker::cat, sideways_frames(cat_frame({16, 10}), cat_frame({18, 11})));
-    add(walker::moth, {moth_frame(moth_wings_up, 4), moth_frame(moth_wings_down, 3)});
+    add(walker::grumpcap, {frontal_frame(grumpcap, 5), frontal_frame(grumpcap, 4)});
+    add(walker::pinchling, {frontal_frame(pinchling, 8), frontal_frame(pinchling, 7)});
+    add(walker::moth, {frontal_frame(moth_wings_up, 4), frontal_frame(moth_wings_down, 3)});
     add(walker::flame, {flame_frame(pixels(flame), 8), flame_frame(pixels(flame).mirrored(), 9)});
     add(walker::boat, sideways_frames(boat_frame(0), boat_frame(1)));
-    add(walker::chest, {chest_frame(closed_lid)});
+    add(walker::bare_boat, {boat_frame(0, false).mirrored()});
+ add(walker::chest, {chest_frame(closed_lid)});
     add(walker::open_chest, {chest_frame(open_lid)});
     add(walker::nothing, {Grid()});
 }

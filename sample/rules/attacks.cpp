@@ -22,6 +22,7 @@ Attack cure(Attack attack) {
     attack.damage = Damage::ignores_defence;
     attack.aim = Aim::never_misses;
     attack.heals = true;
+    attack.prefer = Prefer::weakest_in_percent;
     attack.usable_outside_battle = true;
     attack.picture = effect::sparkles;
     attack.move = Move::cast;

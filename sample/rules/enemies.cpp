@@ -43,7 +43,7 @@ void add_bestiary(GameBuilder& game) {
     game.enemy(enemy_id::moth) = {
         .name = "Great Moth",
         .stats =
-            {.hp = 400, .attack = 26, .aim = 40, .defence = 6, .magic = 17, .will = 4, .speed = 25},
+            {.hp = 520, .attack = 30, .aim = 40, .defence = 6, .magic = 20, .will = 4, .speed = 25},
         .attacks = {attack_id::wingbeat, attack_id::wingbeat, attack_id::dust_storm},
         .desperate_attacks = {attack_id::dust_storm},
         .gold = 50,
@@ -70,7 +70,11 @@ void add_formations(GameBuilder& game) {
         {{enemy_id::flitter, {92, 76}}, {enemy_id::flitter, {56, 112}}});
     add(formation_id::shore, backdrop_id::cave,
         {{enemy_id::pinchling, {78, 112}}, {enemy_id::flitter, {44, 72}}});
-    add(formation_id::moth, backdrop_id::cave, {{enemy_id::moth, {44, 62}}});
+    add(formation_id::sail_thieves, backdrop_id::meadow,
+ {{enemy_id::grumpcap, {96, 84}}, {enemy_id::grumpcap, {66, 128}}, {enemy_id::dewdrop, {36, 98}}});
+ add(formation_id::toll_keepers, backdrop_id::cave,
+ {{enemy_id::pinchling, {90, 86}}, {enemy_id::pinchling, {50, 124}}});
+ add(formation_id::moth, backdrop_id::cave, {{enemy_id::moth, {44, 62}}});
     game.formation(formation_id::moth).song = song_id::boss;
 }
 
@@ -80,10 +84,10 @@ void add_enemies(GameBuilder& game) {
     add_bestiary(game);
     add_formations(game);
     game.formation_set(encounters::meadow) = {
-        .rate = 9,
+        .rate = 10,
         .formations = {formation_id::dewdrop, formation_id::dewdrops, formation_id::grumpcap}};
     game.formation_set(encounters::cave) = {
-        .rate = 6,
+        .rate = 7,
         .formations = {formation_id::pinchling, formation_id::flitters, formation_id::shore}};
 }
 

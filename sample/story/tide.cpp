@@ -5,7 +5,7 @@ namespace keldrave::sample {
 namespace {
 
 constexpr int timer = 0;
-constexpr int seconds = 30;
+constexpr int seconds = 25;
 constexpr int ticks_per_second = 55;
 
 constexpr int clock_string = 0;
@@ -38,7 +38,7 @@ Exprs tide_comes_in(GameBuilder& game) {
             cmd::set_tag(tag::out_of_cave, true),
             call_script(script_id::watch_the_tide),
             cmd::set_money(cmd::party_money() / 2),
-            cmd::use_door(door_id::cave_mouth),
+            cmd::use_door(door_id::cave_mouth), wait_for_map_name(),
             show(washed_out),
             cmd::resume_player()};
 }

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "sample/art/scenery.h"
+
 namespace keldrave::sample {
 
 namespace {
@@ -64,6 +66,11 @@ Expr show(int box) {
     return do_({cmd::show_text_box(box), cmd::wait_for_text_box()});
 }
 
+Expr wait_for_map_name() {
+    constexpr int ticks_per_wait = 3;
+    return cmd::wait(map_name_ticks / ticks_per_wait);
+}
+
 Expr look_at(Xy tile) {
     return do_({cmd::focus_camera(tile.x, tile.y, 2), cmd::wait_for_camera()});
 }
@@ -79,7 +86,7 @@ void add_notice(Map& map, Xy position, int box) {
 
 void add_chest(GameBuilder& game, Map& map, Xy position, int item, int opened_tag) {
     const Item& found = game.item(item);
-    const Box box = narrator("Inside: " + found.name + "! " + found.description,
+    const Box box = narrator("Found: " + found.name + "! " + found.description,
                              {.sets_tag = opened_tag, .gives_item = item});
     map.add_npc(position, {.picture = walker::chest,
                            .text_box = talk(game, {box}),

@@ -39,6 +39,9 @@ int first_of(GameBuilder& game, const std::vector<Reply>& replies, int otherwise
 // In a script: shows the box and waits until the talk is over.
 Expr show(int box);
 
+// In a script: waits for the map's name to go, which would be drawn over a text box.
+Expr wait_for_map_name();
+
 // In a script: glides the camera to the tile and waits until it is there.
 Expr look_at(Xy tile);
 Expr look_at_party();
