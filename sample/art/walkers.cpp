@@ -318,7 +318,7 @@ void add_walkers(GameBuilder& game) {
     add(walker::flame, {flame_frame(pixels(flame), 8), flame_frame(pixels(flame).mirrored(), 9)});
     add(walker::boat, sideways_frames(boat_frame(0), boat_frame(1)));
     add(walker::bare_boat, {boat_frame(0, false).mirrored()});
- add(walker::chest, {chest_frame(closed_lid)});
+    add(walker::chest, {chest_frame(closed_lid)});
     add(walker::open_chest, {chest_frame(open_lid)});
     add(walker::nothing, {Grid()});
 }

@@ -71,10 +71,12 @@ void add_formations(GameBuilder& game) {
     add(formation_id::shore, backdrop_id::cave,
         {{enemy_id::pinchling, {78, 112}}, {enemy_id::flitter, {44, 72}}});
     add(formation_id::sail_thieves, backdrop_id::meadow,
- {{enemy_id::grumpcap, {96, 84}}, {enemy_id::grumpcap, {66, 128}}, {enemy_id::dewdrop, {36, 98}}});
- add(formation_id::toll_keepers, backdrop_id::cave,
- {{enemy_id::pinchling, {90, 86}}, {enemy_id::pinchling, {50, 124}}});
- add(formation_id::moth, backdrop_id::cave, {{enemy_id::moth, {44, 62}}});
+        {{enemy_id::grumpcap, {96, 84}},
+         {enemy_id::grumpcap, {66, 128}},
+         {enemy_id::dewdrop, {36, 98}}});
+    add(formation_id::toll_keepers, backdrop_id::cave,
+        {{enemy_id::pinchling, {90, 86}}, {enemy_id::pinchling, {50, 124}}});
+    add(formation_id::moth, backdrop_id::cave, {{enemy_id::moth, {44, 62}}});
     game.formation(formation_id::moth).song = song_id::boss;
 }
 

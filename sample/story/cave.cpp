@@ -47,13 +47,17 @@ Plan plan() {
 Exprs toll(GameBuilder& game) {
     constexpr int price = 20;
     constexpr Speaker crab = {"Pinchling"};
-    const int demands = talk(game, {crab("Halt! Moth's orders. Twenty gold to pass, or me and my brother get snippy.",
-        {.choices = {{"Pay the toll", tag::offers_toll}, {"Certainly not", -tag::offers_toll}}})});
+    const int demands = talk(
+        game, {crab("Halt! Moth's orders. Twenty gold to pass, or me and my brother get snippy.",
+                    {.choices = {{"Pay the toll", tag::offers_toll},
+                                 {"Certainly not", -tag::offers_toll}}})});
     const int too_poor = talk(game, {crab("That's not twenty, that's mostly buttons. Get 'em!")});
-    const int gives_way = talk(game, {crab("Right you are. Follow the pools north, then turn east at the spring. Mind the bats.", {.sets_tag = tag::past_toll})});
+    const int gives_way = talk(
+        game,
+        {crab("Right you are. Follow the pools north, then turn east at the spring. Mind the bats.",
+              {.sets_tag = tag::past_toll})});
     const Expr offered = cmd::check_tag(tag::offers_toll);
-    return {show(demands),
-            if_(offered && cmd::pay_money(price), {show(gives_way), exit_script()}),
+    return {show(demands), if_(offered && cmd::pay_money(price), {show(gives_way), exit_script()}),
             if_(offered, {show(too_poor)}),
             if_(cmd::fight_formation(formation_id::toll_keepers), {show(gives_way)})};
 }
@@ -134,7 +138,10 @@ void add_cave(GameBuilder& game) {
                                .text_box = drink,
                                .script = script_id::play_sound,
                                .script_argument = sound_id::heal});
-    map.add_npc(spot::toll_keeper, {.picture = walker::pinchling, .movement = Movement::walk_in_place, .appears_if = -tag::past_toll, .script = script_id::toll});
+    map.add_npc(spot::toll_keeper, {.picture = walker::pinchling,
+                                    .movement = Movement::walk_in_place,
+                                    .appears_if = -tag::past_toll,
+                                    .script = script_id::toll});
     game.script(script_id::toll) = {.name = "toll", .body = toll(game)};
     add_lair(game, map);
     add_tide(game);

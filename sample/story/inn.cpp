@@ -42,8 +42,14 @@ Exprs wake_at_the_inn(GameBuilder& game) {
     Exprs heal;
     for (const StatId stat : {StatId::hp, StatId::mp})
         heal.push_back(cmd::set_hero_stat(slot, stat, cmd::get_hero_stat(slot, stat, true), false));
-    return {cmd::suspend_player(), for_(slot, 0, 1, heal), cmd::teleport(map_id::inn, bedside.x, bedside.y),
-            cmd::set_hero_direction(0, Facing::down), cmd::camera_follows_hero(0), wait_for_map_name(), show(found), cmd::resume_player()};
+    return {cmd::suspend_player(),
+            for_(slot, 0, 1, heal),
+            cmd::teleport(map_id::inn, bedside.x, bedside.y),
+            cmd::set_hero_direction(0, Facing::down),
+            cmd::camera_follows_hero(0),
+            wait_for_map_name(),
+            show(found),
+            cmd::resume_player()};
 }
 
 }  // namespace
@@ -55,15 +61,25 @@ void add_inn(GameBuilder& game) {
     add_door(map, door_id::inn_door, spot::inn_exit, map_id::village);
 
     // A shop that a text box opens has that box behind it, so a script opens these.
-    game.script(script_id::trade) = {.name = "trade", .args = 1, .body = {cmd::wait_for_text_box(), cmd::open_shop(local_var(0))}};
+    game.script(script_id::trade) = {
+        .name = "trade",
+        .args = 1,
+        .body = {cmd::wait_for_text_box(), cmd::open_shop(local_var(0))}};
     const auto trader = [&](int picture, int shop, const Box& greeting) {
-        return Npc{.picture = picture, .text_box = talk(game, {greeting}), .script = script_id::trade, .script_argument = shop};
+        return Npc{.picture = picture,
+                   .text_box = talk(game, {greeting}),
+                   .script = script_id::trade,
+                   .script_argument = shop};
     };
-    Npc tack = trader(walker::chandler, shop_id::chandler, chandler("Hunting a moth? You'll want a boathook and an oilskin. Mind you Equip them, they do no good in a bag."));
+    Npc tack = trader(walker::chandler, shop_id::chandler,
+                      chandler("Hunting a moth? You'll want a boathook and an oilskin. Mind you "
+                               "Equip them, they do no good in a bag."));
     map.add_npc(spot::chandler, tack);
     tack.picture = walker::nothing;  // to be spoken to across the counter
     map.add_npc({spot::chandler.x, spot::chandler.y + 1}, tack);
-    map.add_npc(spot::innkeeper, trader(walker::innkeeper, shop_id::inn, innkeeper("A nap is five coins, dear, and cures everything.")));
+    map.add_npc(spot::innkeeper,
+                trader(walker::innkeeper, shop_id::inn,
+                       innkeeper("A nap is five coins, dear, and cures everything.")));
 
     game.script(script_id::wake_at_the_inn) = {.name = "wake at the inn",
                                                .body = wake_at_the_inn(game)};

@@ -52,9 +52,14 @@ Plan plan() {
 }
 
 void add_puddock(GameBuilder& game, Map& map) {
-    const int joins = talk(game, {puddock("Splendid! I shall come too. There is one small snag: a Grumpcap has made off with my sail.", {.adds_hero = hero_id::puddock}),
- wren("Does EVERYTHING on this island steal?"),
- puddock("He is using it as a hammock. East of the pond, under the mountains. Come along!")});
+    const int joins = talk(
+        game,
+        {puddock("Splendid! I shall come too. There is one small snag: a Grumpcap has made off "
+                 "with my sail.",
+                 {.adds_hero = hero_id::puddock}),
+         wren("Does EVERYTHING on this island steal?"),
+         puddock(
+             "He is using it as a hammock. East of the pond, under the mountains. Come along!")});
     const int sulks = talk(game, {puddock("Hmph. I shall be here, being right, when you change "
                                           "your mind.")});
     const int asks =
@@ -72,20 +77,29 @@ void add_puddock(GameBuilder& game, Map& map) {
 
 Exprs fight_for_the_sail(GameBuilder& game) {
     constexpr Speaker grumpcap = {"Grumpcap"};
-    const int snores = talk(game, {grumpcap("Go away. And tell that frog by the pond I haven't got it.")});
-    const int dares = talk(game, {puddock("That is my sail, sir."), grumpcap("It's my hammock, and you woke me up. LADS!")});
-    const int yields = talk(game, {grumpcap("Have it, then. It smells of pond.", {.sets_tag = tag::has_sail}),
-               puddock("To the jetty, at the west end of the road! Face the boat and press Enter to board. To land, face the shore and do the same."),
-               wren("But Hollow Rock is east."),
-               puddock("The world is round, my dear, and not very big. We sail WEST.")});
-    return {if_(cmd::check_tag(tag::frog_joined),
-                {show(dares), if_(cmd::fight_formation(formation_id::sail_thieves), {show(yields)})},
-                {show(snores)})};
+    const int snores =
+        talk(game, {grumpcap("Go away. And tell that frog by the pond I haven't got it.")});
+    const int dares = talk(game, {puddock("That is my sail, sir."),
+                                  grumpcap("It's my hammock, and you woke me up. LADS!")});
+    const int yields =
+        talk(game, {grumpcap("Have it, then. It smells of pond.", {.sets_tag = tag::has_sail}),
+                    puddock("To the jetty, at the west end of the road! Face the boat and press "
+                            "Enter to board. To land, face the shore and do the same."),
+                    wren("But Hollow Rock is east."),
+                    puddock("The world is round, my dear, and not very big. We sail WEST.")});
+    return {
+        if_(cmd::check_tag(tag::frog_joined),
+            {show(dares), if_(cmd::fight_formation(formation_id::sail_thieves), {show(yields)})},
+            {show(snores)})};
 }
 
 void add_grumpcap(GameBuilder& game, Map& map) {
-    map.add_npc(spot::grumpcap, {.picture = walker::grumpcap, .movement = Movement::walk_in_place, .appears_if = -tag::has_sail, .script = script_id::fight_for_the_sail});
-    game.script(script_id::fight_for_the_sail) = {.name = "fight for the sail", .body = fight_for_the_sail(game)};
+    map.add_npc(spot::grumpcap, {.picture = walker::grumpcap,
+                                 .movement = Movement::walk_in_place,
+                                 .appears_if = -tag::has_sail,
+                                 .script = script_id::fight_for_the_sail});
+    game.script(script_id::fight_for_the_sail) = {.name = "fight for the sail",
+                                                  .body = fight_for_the_sail(game)};
 }
 
 void add_boat(GameBuilder& game, Map& map) {
@@ -100,8 +114,18 @@ void add_boat(GameBuilder& game, Map& map) {
     map.place(boat_npc, spot::home_mooring, Facing::left).npc(boat_npc) = {
         .picture = walker::boat,
         .on_use = OnUse::keep_facing,
-        .appears_if = tag::has_sail, .vehicle = vehicle_id::boat};
-    map.add_npc(spot::home_mooring, {.picture = walker::bare_boat, .text_box = talk(game, {narrator("The Lily, property of Puddock, wizard. She is going nowhere without a sail.")}), .on_use = OnUse::keep_facing, .appears_if = -tag::has_sail}, Facing::left);
+        .appears_if = tag::has_sail,
+        .vehicle = vehicle_id::boat};
+    map.add_npc(
+        spot::home_mooring,
+        {.picture = walker::bare_boat,
+         .text_box = talk(
+             game,
+             {narrator(
+                 "The Lily, property of Puddock, wizard. She is going nowhere without a sail.")}),
+         .on_use = OnUse::keep_facing,
+         .appears_if = -tag::has_sail},
+        Facing::left);
 }
 
 // The boat waits at the jetty of whichever shore the party is on, so that nobody is ever stranded.
@@ -112,8 +136,9 @@ Exprs reach_the_island(GameBuilder& game) {
     return {if_(!cmd::check_tag(tag::sailing),
                 {if_(cmd::hero_x(0) >= first_column_of_rock, {moor(spot::rock_mooring)},
                      {moor(spot::home_mooring)})}),
-            if_(tide_is_rising(), {cmd::set_tag(tag::out_of_cave, true),
-                                   call_script(script_id::watch_the_tide), cmd::suspend_player(), wait_for_map_name(), show(safe), cmd::resume_player()})};
+            if_(tide_is_rising(),
+                {cmd::set_tag(tag::out_of_cave, true), call_script(script_id::watch_the_tide),
+                 cmd::suspend_player(), wait_for_map_name(), show(safe), cmd::resume_player()})};
 }
 
 }  // namespace
@@ -129,7 +154,8 @@ void add_island(GameBuilder& game) {
     add_door(map, door_id::cave_mouth, spot::cave_mouth, map_id::cave, -tag::has_flame);
 
     add_boat(game, map);
-    add_puddock(game, map); add_grumpcap(game, map);
+    add_puddock(game, map);
+    add_grumpcap(game, map);
     map.add_npc(spot::cave_mouth,
                 {.picture = walker::nothing,
                  .text_box = talk(game, {wren("It's full of sea. Home, quickly!")}),

@@ -22,7 +22,8 @@ Menu notebook(GameBuilder& game) {
     errand("Borrow a boat", tag::frog_joined,
            "Leave Tallow Cove by the west road and follow it to the pond. Puddock lives in the "
            "purple toadstool.");
-    errand("Fetch the sail", tag::has_sail, "The Grumpcap who has it is east of Puddock's pond, at the foot of the mountains.");
+    errand("Fetch the sail", tag::has_sail,
+           "The Grumpcap who has it is east of Puddock's pond, at the foot of the mountains.");
     errand("Find the flame", tag::has_flame,
            "Board the boat at Puddock's jetty and sail west to Hollow Rock. The moth is at the "
            "very back of the cave.");

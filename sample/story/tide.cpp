@@ -38,7 +38,8 @@ Exprs tide_comes_in(GameBuilder& game) {
             cmd::set_tag(tag::out_of_cave, true),
             call_script(script_id::watch_the_tide),
             cmd::set_money(cmd::party_money() / 2),
-            cmd::use_door(door_id::cave_mouth), wait_for_map_name(),
+            cmd::use_door(door_id::cave_mouth),
+            wait_for_map_name(),
             show(washed_out),
             cmd::resume_player()};
 }

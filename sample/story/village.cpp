@@ -78,7 +78,8 @@ Exprs opening(GameBuilder& game) {
     return {call_script(script_id::watch_the_tide),
             cmd::suspend_player(),
             cmd::set_hero_direction(0, Facing::right),
-            wait_for_map_name(), look_at(lamp),
+            wait_for_map_name(),
+            look_at(lamp),
             show(evening),
             cmd::stop_song(),
             moth_arrives(),
@@ -157,7 +158,9 @@ void add_villagers(GameBuilder& game, Map& map) {
         game,
         {{tag::has_flame, talk(game, {gran("You have it! Quick, child, up the lighthouse. I can "
                                            "see sails!")})},
-         {tag::frog_joined, talk(game, {gran("Evening, Puddock. Still on dry land, you two? If you have lost the thread, Wren, look in your Notebook.")})}},
+         {tag::frog_joined,
+          talk(game, {gran("Evening, Puddock. Still on dry land, you two? If you have lost the "
+                           "thread, Wren, look in your Notebook.")})}},
         talk(game, {gran("West along the road to Puddock's pond. If you get hurt, eat a bun. It "
                          "has always worked for me.")}));
     map.add_npc(spot::gran, {.picture = walker::gran, .text_box = gran_says}, Facing::left);

@@ -1,9 +1,8 @@
 #include "play/adventurer.h"
 
 #include <algorithm>
-#include <utility>
 #include <sstream>
-
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +83,8 @@ void Adventurer::read_on(int answer) {
 }
 
 void Adventurer::read_until(std::string_view text, int answer) {
-    while (wait_for_box() && tick_on_map() && !shows(text)) close_box(open_box.has_choice ? answer : 0);
+    while (wait_for_box() && tick_on_map() && !shows(text))
+        close_box(open_box.has_choice ? answer : 0);
 }
 
 void Adventurer::fight(std::string_view picture) {
@@ -92,8 +92,8 @@ void Adventurer::fight(std::string_view picture) {
     for (int tick = 0; tick < most_ticks && !tick_on_map() && !finished(); ++tick) {
         // Searching the screen is slow, and the battle waits.
         if (tick % ticks_between_looks != 0) continue;
-if (shows("Whack")) {
- if (!picture.empty()) save_picture(std::exchange(picture, ""));
+        if (shows("Whack")) {
+            if (!picture.empty()) save_picture(std::exchange(picture, ""));
             take_turn();
         } else if (!shows("/")) {
             use();  // the meters are gone, so this is a page of the rewards

@@ -16,7 +16,7 @@ public:
 
     // Walks there, fighting what comes on the way.
     void go_to(builder::Xy tile);
-    
+
     // Goes to that side of the tile and presses the use key at it.
     void go_and_use(builder::Xy tile, Direction side = Direction::down);
 

@@ -177,7 +177,8 @@ void explore_the_cave(Adventurer& play) {
 auto progress(const Adventurer& play) {
     std::vector<bool> story;
     for (int tag = tag::lamp_dark; tag <= tag::hidden_chest; ++tag) story.push_back(tag_is_on(tag));
-    return std::tuple(play.tile().x, play.tile().y, gold, party_stats[0], party_stats[1], equipment[0], story);
+    return std::tuple(play.tile().x, play.tile().y, gold, party_stats[0], party_stats[1],
+                      equipment[0], story);
 }
 
 void save_quit_and_load(Adventurer& play) {
@@ -208,7 +209,7 @@ void meet_the_moth(Adventurer& play) {
 
 void win_the_flame(Adventurer& play, int answer) {
     meet_the_moth(play);
- play.fight("17 the great moth");
+    play.fight("17 the great moth");
     ASSERT_EQ(play.map(), map_id::cave);
     play.read_on(answer);
     EXPECT_EQ(held(item_id::flame), 1);
@@ -239,7 +240,8 @@ void light_the_lamp(Adventurer& play, std::string_view last_words) {
 }
 
 void reach_the_spring(Adventurer& play, int answer_at_toll) {
-    for (const auto chapter : {see_the_lamp_stolen, shop_at_the_inn, fetch_puddock, win_the_sail, sail_round_the_world}) {
+    for (const auto chapter : {see_the_lamp_stolen, shop_at_the_inn, fetch_puddock, win_the_sail,
+                               sail_round_the_world}) {
         ASSERT_NO_FATAL_FAILURE(chapter(play));
     }
     ASSERT_NO_FATAL_FAILURE(pass_the_toll(play, answer_at_toll));
@@ -264,7 +266,7 @@ TEST(SampleGame, IsPlayedFromTheTitleToTheEnd) {
     EXPECT_EQ(gold, purse);
 
     ASSERT_NO_FATAL_FAILURE(sail_home(play));
-light_the_lamp(play, "Sailors still tell");
+    light_the_lamp(play, "Sailors still tell");
     play.wait_frames(5);
     play.cancel();
     play.wait_until_finished();
@@ -277,7 +279,8 @@ TEST(SampleGame, ForgivesALostBattleAndALostRace) {
     ASSERT_NO_FATAL_FAILURE(reach_the_spring(play, first_answer));
     meet_the_moth(play);
     // Passing every turn lets the moth's meter run.
-    play.tap_until(Key::escape, [&] { return play.map() == map_id::inn; }, 900);
+    play.tap_until(
+        Key::escape, [&] { return play.map() == map_id::inn; }, 900);
     play.read_until("wet sock");
     play.save_picture("22 beaten");
     play.read_on();
