@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "battle/arena.h"
+#include "battle/rules/running.h"
 #include "core/audio/audio.h"
 #include "core/audio/music.h"
 #include "core/base/bstack.h"
@@ -148,6 +150,26 @@ TEST_F(WholeBattle, LettingGoEndsTheAttemptToRun) {
     keys.release(Key::escape);
     keys.wait_frames(2);
     EXPECT_FALSE(battle.sprites[0].mirrored);
+}
+
+TEST_F(WholeBattle, TheChanceToRunIsTheCountOver400AndTheEnemiesSpeed) {
+    game.enemy(0).stats.speed = 25;
+    line_up({0, 0, 0, 0});
+    Driver& keys = start();
+    keys.hold(Key::escape);
+    keys.wait_frames(2);
+    const auto escapes_in_1000 = [&](int count) {
+        int escapes = 0;
+        for (int i = 0; i < 1000; ++i) {
+            battle.run_counter = count;
+            try_run_away(battle);
+            escapes += std::exchange(battle.flee_timer, 0);
+        }
+        return escapes;
+    };
+    EXPECT_EQ(escapes_in_1000(4), 0);
+    EXPECT_NEAR(escapes_in_1000(250), 500, 50);
+    EXPECT_EQ(escapes_in_1000(500), 1000);
 }
 
 TEST_F(WholeBattle, ATimerEndsItAsANormalEnd) {

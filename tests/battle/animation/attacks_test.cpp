@@ -4,6 +4,7 @@
 #include "battle/arena.h"
 #include "battle/rules/costs.h"
 #include "core/base/bstack.h"
+#include "core/base/random.h"
 #include "data/tags.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
@@ -121,6 +122,70 @@ TEST_F(Attacks, WhereThePatternsStart) {
         EXPECT_EQ(battle.sprites[one.sprite].altitude, one.altitude);
         EXPECT_TRUE(battle.sprites[one.sprite].mirrored);
     }
+}
+
+TEST_F(Attacks, WhenThePatternsHitAndEnd) {
+    struct Case {
+        Pattern pattern;
+        int hit_tick;
+        int last_tick;
+        TargetList targets{0};
+    };
+    game.attack(0).move = Move::stay;
+    gather(2);
+    for (const Case& one : std::vector<Case>{
+             {Pattern::normal, 3, 8},
+             {Pattern::drop, 6, 11},
+             {Pattern::meteor, 9, 15},
+             {Pattern::ring, 9, 15},
+             {Pattern::ring, 12, 14, {0, 1}},
+             {Pattern::wave, 28, 38},
+             {Pattern::sequential_projectile, 6, 14},
+             {Pattern::drive_by, 9, 19},
+         }) {
+        SCOPED_TRACE(to_int(one.pattern));
+        set_up();
+        edit(0).pattern = AnimationPattern{to_int(one.pattern)};
+        EXPECT_EQ(perform(4, 0, one.targets), one.last_tick);
+        animate(10);
+
+        hp(0) = 100;
+        start_script(4, 0, one.targets);
+        animate(one.hit_tick - 1);
+        EXPECT_EQ(hp(0), 100);
+        animate();
+        EXPECT_EQ(hp(0), 90);
+        while (battle.current_attack) animate();
+    }
+}
+
+TEST_F(Attacks, AnAttackerComesToTheNearSideOfItsTarget) {
+    game.attack(0).move = Move::teleport;
+    line_up({0});
+    gather();
+    for (const auto& [attacker, target, beside] :
+         {std::tuple(0, 4, Point{54, 26}), std::tuple(4, 0, Point{208, 90})}) {
+        set_up();
+        start_script(attacker, 0, {target});
+        animate();
+        EXPECT_EQ(place(attacker), beside);
+    }
+}
+
+TEST_F(Attacks, AScatterDrawsTheHitsAndThenYBeforeX) {
+    game.attack(0).move = Move::stay;
+    game.attack(0).pattern = Pattern::scatter;
+    set_up();
+    seed_random(7);
+    random_fraction();
+    const int y = random_below(150);
+    const int x = random_below(270);
+
+    seed_random(7);
+    start_script(0, 0, {4});
+    animate(6);
+    EXPECT_NEAR(place(first_attack_sprite).x, x, 3);
+    EXPECT_NEAR(place(first_attack_sprite).y, y, 3);
 }
 
 TEST_F(Attacks, AScriptOfAnyLengthIsPlayedWhole) {

@@ -250,6 +250,23 @@ TEST_F(Hits, AimIsSetAgainstAShareOfDodge) {
     EXPECT_EQ(hits_in_200(AimType::magic), 200);
 }
 
+TEST_F(Hits, EachAimTypeTakesItsOwnShare) {
+    stat(0, Stat::magic) = 100;  // Like the aim.
+    const auto outcomes = [&](AimType type, int dodge, int will) {
+        attack.aim_type = type;
+        stat(4, Stat::dodge) = dodge;
+        stat(4, Stat::will) = will;
+        seed_random(3);
+        std::string hits;
+        for (int i = 0; i < 100; ++i) hits += strike() ? 'x' : '.';
+        return hits;
+    };
+    const std::string against_100 = outcomes(AimType::full_dodge, 100, 0);
+    EXPECT_EQ(outcomes(AimType::quarter_dodge, 400, 0), against_100);
+    EXPECT_EQ(outcomes(AimType::half_dodge, 200, 0), against_100);
+    EXPECT_EQ(outcomes(AimType::magic, 0, 80), against_100);
+}
+
 TEST_F(Hits, AnAttackWithoutDamageCannotMissAndStillCures) {
     attack.damage_type = DamageType::none;
     attack.aim_type = AimType::full_dodge;
