@@ -17,9 +17,9 @@ Xy around(Xy centre, double radius, double turns) {
 }
 
 void star(Grid& picture, Xy centre, double radius, int points, int color) {
-    std::vector<Xy> corners;
+    std::vector<Xy> corners(2 * points);
     for (int i = 0; i < 2 * points; ++i)
-        corners.push_back(around(centre, i % 2 == 0 ? radius : radius / 2.6, 0.5 * i / points));
+        corners[i] = around(centre, i % 2 == 0 ? radius : radius / 2.6, 0.5 * i / points);
     polygon(picture, corners, color);
 }
 

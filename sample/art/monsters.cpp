@@ -108,7 +108,7 @@ Grid moth_wings() {
     polygon(upper, {{38, 30}, {22, 13}, {8, 8}, {3, 12}, {3, 26}, {8, 40}, {20, 47}, {38, 44}},
             [](int x, int y) {
                 return blend({violet[5], violet[4], violet[4], violet[3], violet[2]},
-                             (x + y / 3 - 4) / 42.0, x, y);
+                             (x + y / 3.0 - 4) / 42, x, y);
             });
     for (const Xy end : {Xy{7, 11}, {4, 25}, {9, 39}, {20, 45}})
         stroke(upper, {{36, 37}, end}, 1, violet[3]);

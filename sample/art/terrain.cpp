@@ -116,7 +116,8 @@ int gravel(const Spot& spot) {
     return pebbly(spot.x, spot.y, spot.variant(3), stone) - shaded;
 }
 
-// Indoors and out, rock is seen from above; in a cave, its southern tiles show a cliff face.
+// Rock is seen from above, but in a cave its southern tiles show a cliff face. Indoors it is the
+// dark beyond the walls.
 int rock(const Spot& spot) {
     const auto is_face = [&](int right, int down) {
         return spot.terrain.underground && !is_rock(spot.beside(right, down + 1));

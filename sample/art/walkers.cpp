@@ -125,7 +125,7 @@ const Art cat = {".q....q.......",
                  "..qqqqqqqqR...",
                  "..ww.wwRRRR..."};
 
-// The left halves.
+// Of the next four, only the left halves.
 const Art grumpcap = {"....RRRR",
                       "..RRwwRR",
                       ".RRwwwRR",

@@ -62,6 +62,12 @@ std::vector<Note> bar_over(std::vector<Note> bar, std::string chord) {
     return bar;
 }
 
+int length_of(const Voice& voice) {
+    int units = 0;
+    for (const Note& note : voice.notes) units += note.units;
+    return units;
+}
+
 std::vector<Voice> arrange(const Tune& tune) {
     const auto voice = [](const Part& part) {
         return Voice{{}, part.program, part.velocity, part.registers};
@@ -81,6 +87,7 @@ std::vector<Voice> arrange(const Tune& tune) {
             append(voices[i + 1], bar_over(notes(tune.backing[i].score), chord));
         append(voices.back(), notes(tune.drums));
     }
+    require(length_of(voices[0]) == length_of(voices[1]), "a melody does not fit its chords");
     return voices;
 }
 

@@ -232,7 +232,7 @@ void light_the_lamp(Adventurer& play, std::string_view last_words) {
     EXPECT_EQ(held(item_id::flame), 0);
     EXPECT_EQ(current_song, song_id::ending);
     play.read_until(last_words);
-    play.save_picture("20 homecoming");
+    play.save_picture("20 " + std::string(last_words));
     play.close_box();
     play.wait_for_text("Thanks for playing!");
     play.save_picture("21 the end");
