@@ -13,6 +13,12 @@ namespace keldrave::commands {
 // What commands yield for "there is none" where 0 would be an answer.
 constexpr int none = -1;
 
+// What the few commands yield that tell when they have refused their arguments.
+constexpr int refused = -1;
+
+// In place of the n of "the n-th": the command yields how many there are.
+constexpr int how_many = -1;
+
 // Records and tables name a hero, an item or an attack by its number + 1.
 constexpr int plus_1(int number) {
     return saturating_add(number, 1);
@@ -44,6 +50,15 @@ inline bool is_party_slot(int slot) {
 
 inline PartySlot nearest_party_slot(int slot) {
     return nearest_index(slot, party);
+}
+
+// The four who walk the map.
+constexpr bool is_walker(int hero) {
+    return in_range(hero, 0, active_party_size - 1);
+}
+
+constexpr int nearest_walker(int hero) {
+    return clamp(hero, 0, active_party_size - 1);
 }
 
 // None outside 0..3.

@@ -1,4 +1,4 @@
-// The scripts' countdown timers. They are neither saved nor reset between games.
+// The scripts' countdown timers. They are neither saved nor reset between play-throughs.
 #pragma once
 
 #include <array>

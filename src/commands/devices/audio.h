@@ -1,6 +1,7 @@
 // Commands on the music and the sound effects.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "commands/arguments.h"

@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "commands/arguments.h"
 #include "commands/entry.h"
-#include "core/base/numbers.h"
 #include "core/video/map_drawing.h"
 #include "data/enemies.h"
 #include "data/formations.h"
@@ -72,11 +72,13 @@ inline bool has_scriptable_music(int formation) {
 }
 
 inline int formation_music(int formation) {
-    return has_scriptable_music(formation) ? load_formation(formation).music : -1;
+    return has_scriptable_music(formation) ? load_formation(formation).music : refused;
 }
 
 inline int set_formation_music(int formation, int music) {
-    if (!has_scriptable_music(formation) || !in_range(music, 0, gen[Gen::last_song])) return -1;
+    if (!has_scriptable_music(formation) || !in_range(music, 0, gen[Gen::last_song])) {
+        return refused;
+    }
     write_formation_music(formation, music);
     return 0;
 }

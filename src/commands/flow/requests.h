@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "commands/arguments.h"
 #include "commands/entry.h"
-#include "core/base/numbers.h"
 #include "data/general_data.h"
 #include "world/events/box_actions.h"
 #include "world/events/vehicles.h"
@@ -28,7 +28,7 @@ inline void request_door(int door) {
 
 // The end of the wait gives the command the battle's result.
 inline int request_battle(int formation) {
-    if (!in_range(formation, 0, gen[Gen::last_formation])) return -1;
+    if (!in_range(formation, 0, gen[Gen::last_formation])) return refused;
     battle_request = formation;
     wait_on_command();
     return 0;

@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
+#include "commands/arguments.h"
 #include "commands/entry.h"
-#include "core/base/numbers.h"
 #include "data/general_data.h"
 #include "script/instances.h"
 #include "script/plot_strings.h"
@@ -18,7 +18,7 @@ namespace keldrave::commands {
 // becomes the command's.
 inline int run_script_by_id(int id) {
     if (!script_file_exists(id)) id = resolve_trigger(id, game_trigger_table);
-    if (!script_file_exists(id)) return -1;
+    if (!script_file_exists(id)) return refused;
     const std::span<const int> args = given_command_args();
     call_script(id, args.empty() ? args : args.subspan(1));
     return 0;

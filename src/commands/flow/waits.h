@@ -3,11 +3,10 @@
 
 #include <array>
 
+#include "commands/arguments.h"
 #include "commands/entry.h"
-#include "core/base/numbers.h"
 #include "data/general_data.h"
 #include "data/npc_records.h"
-#include "data/party_tables.h"
 #include "script/errors.h"
 
 namespace keldrave::commands {
@@ -23,7 +22,7 @@ inline void wait_ticks(int ticks) {
 }
 
 inline void wait_for_hero(int hero) {
-    if (in_range(hero, 0, active_party_size - 1)) wait_on_command();
+    if (is_walker(hero)) wait_on_command();
 }
 
 inline void wait_for_npc(int reference) {

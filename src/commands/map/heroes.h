@@ -14,10 +14,6 @@
 
 namespace keldrave::commands {
 
-inline bool is_walker(int hero) {
-    return is_index(hero, hero_speed);
-}
-
 inline Point hero_position(int hero) {
     return is_walker(hero) ? trail_position(trail_point_of(hero)) : Point{};
 }
@@ -47,7 +43,7 @@ inline void put_hero_at_pixel(int hero, int x, int y) {
 }
 
 inline void set_hero_height(int hero, int height) {
-    cat_z[trail_point_of(nearest_index(hero, hero_speed))] = height;
+    cat_z[trail_point_of(nearest_walker(hero))] = height;
 }
 
 inline int hero_direction(int hero) {

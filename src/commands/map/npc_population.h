@@ -17,7 +17,7 @@ inline bool is_npc_definition(int definition) {
     return is_index(definition, npc_defs);
 }
 
-// The n-th of the shown NPCs that match, or with -1 how many do.
+// The n-th of the shown NPCs that match.
 template <typename Matches>
 int search_shown_npcs(int n, const Matches& matches) {
     int count = 0;
@@ -25,12 +25,12 @@ int search_shown_npcs(int n, const Matches& matches) {
         if (!is_shown(npc_insts[instance]) || !matches(npc_insts[instance])) continue;
         if (count++ == n) return instance_reference(instance);
     }
-    return n == -1 ? count : 0;
+    return n == how_many ? count : 0;
 }
 
 inline int npc_on_tile(int x, int y, int n) {
     return search_shown_npcs(n, [&](const NPCInst& npc) {
-        return tile_of({npc.x, npc.y}) == Point{x, y};
+        return tile_of(npc_position(npc)) == Point{x, y};
     });
 }
 
@@ -44,7 +44,7 @@ inline int npc_at_pixel(int x, int y, int n) {
 
 inline int count_npcs(int definition) {
     return search_shown_npcs(
-        -1, [&](const NPCInst& npc) { return definition_number(npc) == definition; });
+        how_many, [&](const NPCInst& npc) { return definition_number(npc) == definition; });
 }
 
 inline int npc_of_definition(int definition, int copy) {

@@ -20,19 +20,19 @@ inline NPCInst* find_npc(int reference) {
     return instance ? &npc_insts[*instance] : nullptr;
 }
 
-inline Point npc_position(int reference) {
+inline Point position_of_npc(int reference) {
     const NPCInst* npc = find_npc(reference);
-    return npc ? Point{npc->x, npc->y} : Point{};
+    return npc ? npc_position(*npc) : Point{};
 }
 
 template <int Point::*axis>
 int npc_pixel(int reference) {
-    return npc_position(reference).*axis;
+    return position_of_npc(reference).*axis;
 }
 
 template <int Point::*axis>
 int npc_tile(int reference) {
-    return tile_of(npc_position(reference)).*axis;
+    return tile_of(position_of_npc(reference)).*axis;
 }
 
 inline void put_npc_on_tile(int reference, int x, int y) {
@@ -84,7 +84,7 @@ inline void set_npc_frame(int reference, int picture) {
 inline bool npc_faces_wall(int reference, int direction) {
     const NPCInst* npc = find_npc(reference);
     const auto way = exact_direction(direction);
-    return npc && way && wall_blocks(tile_of({npc->x, npc->y}), *way);
+    return npc && way && wall_blocks(tile_of(npc_position(*npc)), *way);
 }
 
 // Odd numbers name the first extra word and even ones the second. Negative odd ones name neither.

@@ -17,7 +17,7 @@ namespace keldrave::commands {
 
 inline void camera_follows_hero(int hero) {
     set_camera_mode(CameraMode::follow_trail);
-    gen[Gen::camera_trail_point] = trail_point_of(clamp(hero, 0, last_active_slot));
+    gen[Gen::camera_trail_point] = trail_point_of(nearest_walker(hero));
 }
 
 inline void camera_follows_npc(int reference) {

@@ -29,6 +29,7 @@ inline bool gets_a_share(PartySlot slot) {
     return holds_hero(slot) && party_stats[slot].current[Stat::hp] > 0;
 }
 
+// Among the living heroes of the active party.
 inline void share_experience(int amount) {
     const auto sharers = std::ranges::count_if(active_hero_slots(), gets_a_share);
     for (PartySlot slot = 0; slot < active_party_size; ++slot) {
@@ -41,10 +42,10 @@ inline void share_experience(int amount) {
     }
 }
 
-// Slot -1 shares it among the living heroes of the active party.
 inline void give_experience(int slot, int amount) {
+    constexpr int whole_active_party = -1;
     last_exp_hero_slot = slot;
-    if (slot == -1) {
+    if (slot == whole_active_party) {
         share_experience(amount);
     } else if (is_party_slot(slot)) {
         add_hero_exp(slot, amount);
@@ -56,11 +57,11 @@ inline int levels_gained(int slot) {
     return party_stats[nearest_party_slot(slot)][HeroValue::levels_gained];
 }
 
-// The n-th attack that the last change of level taught, or with -1 how many it did.
+// The n-th attack that the last change of level taught.
 inline int spell_learned(int slot, int n) {
-    if (!is_party_slot(slot) || (slot > last_active_slot && slot != last_exp_hero_slot)) return 0;
+    if (!is_party_slot(slot) || (!is_active_slot(slot) && slot != last_exp_hero_slot)) return 0;
     const std::vector<int> attacks = learned_spells(slot);
-    return n == -1 ? static_cast<int>(attacks.size()) : entry_or(attacks, n);
+    return n == how_many ? static_cast<int>(attacks.size()) : entry_or(attacks, n);
 }
 
 inline int total_experience(int slot) {

@@ -37,6 +37,7 @@ inline int free_active_slots() {
     return active_party_size - count_party_range(0, last_active_slot);
 }
 
+// Unlike a text box, it also takes the two numbers that are no hero.
 template <bool locked>
 void set_lock(int hero) {
     if (const int slot = slot_of_hero(hero); slot != none) set_slot_locked(slot, locked);

@@ -31,7 +31,7 @@ inline void open_item_screen() {
 
 template <void (*screen)(PartySlot)>
 void open_for_active_hero(int slot) {
-    if (holds_hero(slot) && slot <= last_active_slot) screen(slot);
+    if (holds_hero(slot) && is_active_slot(slot)) screen(slot);
 }
 
 template <PartyOrderMode mode>

@@ -52,7 +52,7 @@ inline int hero_palette(int slot, int type) {
 inline void change_looks(int slot, HeroValue which, int value) {
     if (!is_party_slot(slot)) return;
     party_stats[slot][which] = value;
-    if (slot <= last_active_slot) reload_party_sprites();
+    if (is_active_slot(slot)) reload_party_sprites();
 }
 
 inline void set_hero_picture(int slot, int picture, int type) {

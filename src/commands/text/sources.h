@@ -48,8 +48,9 @@ inline bool attack_name_to_string(int string, int attack) {
 }
 
 inline bool global_text_to_string(int string, int index) {
+    constexpr int max_length = 255;
     return in_range(index, 0, global_text_count - 1) &&
-           store_text(string, read_global_string({index, "", 255}));
+           store_text(string, read_global_string({index, "", max_length}));
 }
 
 inline void song_name_to_string(int string, int song) {
