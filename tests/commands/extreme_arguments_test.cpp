@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "commands/scripted_play.h"
+#include "data/enemies.h"
 #include "data/general_data.h"
 #include "data/map_header.h"
 #include "data/npc_records.h"
 #include "party/menus/menu_stack.h"
+#include "party/rules/inventory.h"
+#include "script/command_table.h"
 #include "script/instances.h"
 #include "script/plot_strings.h"
 
@@ -21,6 +24,7 @@ GameBuilder game_of_all_commands() {
     game.map(0).add_npc({2, 2}, {.movement = builder::Movement::chase});
     game.map(0).layers[0].set({1, 1}, builder::first_animated_tile[0]);
     game.box(1).lines = {"Hello."};
+    game.hero(0).spell_lists[0].name = "Magic";
     for (int id = 0; id < command_id_count; ++id) {
         game.add_script({BuiltIn{id}(local_var(0), local_var(1), local_var(2), local_var(3),
                                      local_var(4), local_var(5))},
@@ -45,6 +49,12 @@ public:
 
     void call(CommandId id, int first, int second, int rest) {
         call(to_int(id), first, second, rest);
+    }
+
+    // Runs the command without any tick.
+    void store(CommandId id, std::initializer_list<int> args) {
+        std::ranges::copy(args, command_args.begin());
+        run_command(to_int(id), static_cast<int>(args.size()));
     }
 
     void start_game() {
@@ -73,14 +83,14 @@ class EveryCommand : public testing::TestWithParam<int> {};
 
 TEST_P(EveryCommand, SurvivesExtremeArguments) {
     Sweep sweep;
-    sweep.call(CommandId::create_menu, 0, 0,
-               0);  // so that 1 is the handle of a menu and of an item
+    // So that 1 is the handle of a menu and of an item.
+    sweep.call(CommandId::create_menu, 0, 0, 0);
     sweep.call(CommandId::add_menu_item, 1, 0, 0);
     for (int id = GetParam(); id < std::min(GetParam() + ids_in_a_case, command_id_count); ++id) {
         SCOPED_TRACE(id);
         if (CommandId{id} == CommandId::game_over) {
-            sweep.call(id, lowest, highest,
-                       lowest);  // only once, as a new game takes long to start
+            // Only once, as a new game takes long to start.
+            sweep.call(id, lowest, highest, lowest);
             continue;
         }
         for (const int first : {0, 1, -1, lowest, highest}) {
@@ -99,8 +109,9 @@ class EveryField : public testing::TestWithParam<int> {};
 TEST_P(EveryField, SurvivesAnExtremeValue) {
     const int value = GetParam();
     Sweep sweep;
-    for (int field = 0; field < npc_field_count; ++field)
+    for (int field = 0; field < npc_field_count; ++field) {
         sweep.call(CommandId::set_npc_field, 0, field, value);
+    }
 
     sweep.call(CommandId::create_menu, 0, 0, 0);
     const int menu = menu_stack.at(0).handle;
@@ -115,13 +126,41 @@ TEST_P(EveryField, SurvivesAnExtremeValue) {
     for (int word = 0; word < gen_public_size; ++word) {
         sweep.call(CommandId::write_general_word, word, value, 0);
     }
-    for (int mode = 0; mode <= 3; ++mode)
+    for (int mode = 0; mode <= 3; ++mode) {
         sweep.call(CommandId::write_general_word, to_int(Gen::camera_mode), mode, 0);
+    }
 
     sweep.start_game();
     for (int word = 0; word < map_header_public_size; ++word) {
         sweep.call(CommandId::write_map_header_word, word, value, 0);
     }
+}
+
+TEST_P(EveryField, OfTheHeroAndTheEnemySurvivesScreensABattleAndASave) {
+    const int value = GetParam();
+    Sweep sweep;
+    sweep.start_game();
+    for (int stat = to_int(Stat::mp); stat < numbered_stat_count; ++stat) {
+        sweep.store(CommandId::set_hero_stat, {0, stat, value, 0});
+        sweep.store(CommandId::set_hero_stat, {0, stat, value, 1});
+    }
+    for (int word = 0; word < enemy_record_words; ++word) {
+        sweep.store(CommandId::write_enemy_word, {0, word, value >> 16});
+    }
+    sweep.store(CommandId::write_spell_entry, {0, 0, 0, value});
+    sweep.store(CommandId::set_level_mp, {0, 0, value});
+    sweep.store(CommandId::add_money, {value});
+
+    for (const CommandId id : {CommandId::status_screen, CommandId::spells_screen,
+                               CommandId::equip_screen, CommandId::open_shop}) {
+        sweep.call(id, 0, 0, 0);
+    }
+    sweep.call(CommandId::save_into_slot, 1, 0, 0);
+    // The timer ends a battle that nobody can win.
+    sweep.store(CommandId::set_timer, {0, 300, 1, -1, -1, 1});
+    sweep.call(CommandId::fight_formation, 0, 0, 0);
+    sweep.call(CommandId::load_slot, 1, 0, 0);
+    EXPECT_EQ(gold, value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, EveryField, testing::Values(lowest, -1, highest));

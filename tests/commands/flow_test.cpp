@@ -142,6 +142,21 @@ TEST(Requests, ABattleUsesTheChangedEnemyAndMusicAndLeavesTheGameAlone) {
     EXPECT_EQ(lumps(), before);
 }
 
+TEST(Requests, DismountingYieldsZeroWhateverTheVehiclesScriptDoes) {
+    GameBuilder game;
+    game.map(0).add_npc({5, 6}, {.vehicle = 0});
+    game.vehicle(0) = {.riding_tag = 5,
+                       .leaving_script = game.add_script({cmd::give_money(3), return_(7)})};
+    ScriptedPlay(game).run({
+        {cmd::use_npc(0)},
+        {cmd::wait(10)},
+        {cmd::check_tag(5), 1},
+        {cmd::dismount_vehicle()},
+        {cmd::check_tag(5), 0},
+        {cmd::party_money(), 3},
+    });
+}
+
 TEST(DataWords, TagsGlobalsAndHeaderWords) {
     GameBuilder game;
     game.map(0).add_npc({2, 2}, {.appears_if = 1999});
@@ -206,6 +221,28 @@ TEST(Scripts, ATimerKeepsWhatIsNotGivenAndRunsAgainAtItsOldSpeed) {
     EXPECT_EQ(plot_timers[15].speed, 2);
     EXPECT_EQ(plot_timers[15].flags, 1);
     play.run({{cmd::stop_timer(15)}, {cmd::wait(5)}, {cmd::read_timer(15), 600}});
+}
+
+TEST(Scripts, WhatTheyLeaveBehindDoesNotReachTheNextGame) {
+    ScriptedPlay().run({
+        {cmd::load_sound_slot(0, 0)},
+        {cmd::set_timer(1, 500, 9, -1, 2, 1)},
+        {cmd::create_menu(), 1},
+        {cmd::mouse_area(90, 90, 90, 90)},
+        {cmd::save_map_state(1, 0)},
+    });
+    ScriptedPlay play;
+    play.move_mouse({30, 40});
+    play.run({
+        {cmd::sound_slots(), 0},
+        {cmd::read_timer(1), 0},
+        {cmd::string_length(2), 0},
+        {cmd::top_menu(), 0},
+        {cmd::mouse_x(), 30},
+        {cmd::write_map_header(19, 2)},
+        {cmd::load_map_state(1, 0)},
+        {cmd::read_map_header(19), 2},
+    });
 }
 
 }  // namespace

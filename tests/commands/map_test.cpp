@@ -143,6 +143,8 @@ TEST(ViewCommands, TheCamera) {
         {cmd::camera_x(), 440},
         {cmd::pan_camera(2, 1, 8)},
         {cmd::read_general(47), 2},
+        {cmd::pan_camera(2, 3, 8)},
+        {cmd::read_general(47), 8},
         {cmd::focus_camera(20, 10, -7)},
         {cmd::wait_for_camera()},
         {cmd::camera_x(), 250},

@@ -170,6 +170,11 @@ TEST(ExperienceCommands, LevelsAndTheSpellsTheyBring) {
             {cmd::spell_learned(40, -1), 2},
             {cmd::give_experience(0, 1)},
             {cmd::spell_learned(40, -1), 0},
+            {cmd::set_experience(40, 0, 0)},
+            {cmd::knows_spell(40, 2), 1},
+            {cmd::set_experience(40, 30, 0)},
+            {cmd::set_experience(40, 0, 1)},
+            {cmd::knows_spell(40, 2), 0},
             {cmd::total_experience(41), 0},
         });
 }
@@ -189,6 +194,8 @@ TEST(ExperienceCommands, TheLivingShareItAndNoLevelIsAppliedTwice) {
             {cmd::get_hero_stat(1, 0, 1), 108},
             {cmd::set_experience(1, 31, 0)},
             {cmd::get_hero_stat(1, 0, 1), 108},
+            {cmd::give_experience(-1, 3)},
+            {cmd::total_experience(0), 14},
         });
 }
 
@@ -225,6 +232,7 @@ TEST(SpellCommands, ListsChargesAndCures) {
 TEST(ScreenCommands, EachOpensItsScreenOrNone) {
     GameBuilder game = three_heroes();
     game.hero(0).level = 1;
+    game.hero(1).name = "Spare";
     game.shop(0) = {.name = "Bazaar", .buy = true, .sell = true};
     game.item(1) = {.name = "Letter", .text_box = 1};
     game.box(1) = {.lines = {"Dear hero"}};
@@ -243,7 +251,7 @@ TEST(ScreenCommands, EachOpensItsScreenOrNone) {
     const std::pair<Row, const char*> screens[] = {
         {{cmd::status_screen(0)}, "Level"}, {{cmd::spells_screen(0)}, "Magic"},
         {{cmd::equip_screen(0)}, "Weapon"}, {{cmd::order_screen()}, "Hero"},
-        {{cmd::team_screen()}, "Hero"},     {{cmd::open_shop(0)}, "Bazaar"},
+        {{cmd::team_screen()}, "Spare"},     {{cmd::open_shop(0)}, "Bazaar"},
         {{cmd::item_screen()}, "Letter"},   {{cmd::pick_hero(), -1}, "Which Hero?"},
     };
     for (const auto& [row, text] : screens) {
@@ -252,6 +260,11 @@ TEST(ScreenCommands, EachOpensItsScreenOrNone) {
         play.tap(Key::escape);
         play.finish();
     }
+
+    play.start({{cmd::minimap_screen()}});
+    EXPECT_FALSE(play.tick_on_map());
+    play.tap(Key::escape);
+    play.finish();
 
     play.start({{cmd::rename_hero_by_slot(0)}, {cmd::get_hero_name(0, 0), 1, "Herod"}});
     play.tap({Key::d, Key::enter});

@@ -95,6 +95,7 @@ TEST(StringCommands, ShowingText) {
         {cmd::show_value(-314)},
     });
     EXPECT_EQ(find_shown_text("Score").value().color, 255);
+    EXPECT_EQ(plot_strings[2].background, 3);
     EXPECT_TRUE(play.shows("-314"));
     play.run({{cmd::set_string_bit(2, 0, 0)}, {cmd::show_string(2)}});
     EXPECT_GE(find_shown_text("Score").value().position.y, 190);
