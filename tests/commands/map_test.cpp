@@ -135,26 +135,16 @@ TEST(ViewCommands, TheCamera) {
     GameBuilder game = four_npcs();
     game.map(0).width = game.map(0).height = 40;
     ScriptedPlay(game).run({
-        {cmd::put_camera(9999, 30)},
-        {cmd::camera_x(), 480},
-        {cmd::pan_camera(9, 2, 0)},
-        {cmd::read_general(47), 40},
-        {cmd::wait_for_camera()},
-        {cmd::camera_x(), 440},
-        {cmd::pan_camera(2, 1, 8)},
-        {cmd::read_general(47), 2},
-        {cmd::pan_camera(2, 3, 8)},
-        {cmd::read_general(47), 8},
-        {cmd::focus_camera(20, 10, -7)},
-        {cmd::wait_for_camera()},
-        {cmd::camera_x(), 250},
-        {cmd::camera_y(), 110},
-        {cmd::camera_follows_hero(9)},
-        {cmd::camera_follows_npc(1)},
-        {cmd::read_general(46), 15},
-        {cmd::camera_follows_npc(-3)},
-        {cmd::read_general(45), 1},
-        {cmd::read_general(46), 2},
+        {cmd::put_camera(9999, 30)},     {cmd::camera_x(), 480},
+        {cmd::pan_camera(9, 2, 0)},      {cmd::read_general(47), 40},
+        {cmd::wait_for_camera()},        {cmd::camera_x(), 440},
+        {cmd::pan_camera(2, 1, 8)},      {cmd::read_general(47), 2},
+        {cmd::pan_camera(2, 3, 8)},      {cmd::read_general(47), 8},
+        {cmd::focus_camera(20, 10, -7)}, {cmd::wait_for_camera()},
+        {cmd::camera_x(), 250},          {cmd::camera_y(), 110},
+        {cmd::camera_follows_hero(9)},   {cmd::camera_follows_npc(1)},
+        {cmd::read_general(46), 15},     {cmd::camera_follows_npc(-3)},
+        {cmd::read_general(45), 1},      {cmd::read_general(46), 2},
     });
 }
 

@@ -251,7 +251,7 @@ TEST(ScreenCommands, EachOpensItsScreenOrNone) {
     const std::pair<Row, const char*> screens[] = {
         {{cmd::status_screen(0)}, "Level"}, {{cmd::spells_screen(0)}, "Magic"},
         {{cmd::equip_screen(0)}, "Weapon"}, {{cmd::order_screen()}, "Hero"},
-        {{cmd::team_screen()}, "Spare"},     {{cmd::open_shop(0)}, "Bazaar"},
+        {{cmd::team_screen()}, "Spare"},    {{cmd::open_shop(0)}, "Bazaar"},
         {{cmd::item_screen()}, "Letter"},   {{cmd::pick_hero(), -1}, "Which Hero?"},
     };
     for (const auto& [row, text] : screens) {
