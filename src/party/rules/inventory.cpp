@@ -56,6 +56,10 @@ void add_gold(int amount) {
     gold = clamp(saturating_add(gold, amount), 0, max_gold);
 }
 
+void spend_gold(int price) {
+    gold = saturating_sub(gold, price);
+}
+
 void add_items(int item_plus_1, int count) {
     if (item_plus_1 <= 0) return;
     for (int slot = 0; slot < inventory_size && count > 0; ++slot) {

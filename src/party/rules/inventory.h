@@ -16,6 +16,9 @@ extern int gold;
 // The amount may be negative. Leaves `gold` within 0..max_gold.
 void add_gold(int amount);
 
+// Takes exactly the price, even from a sum that a script has put outside that range.
+void spend_gold(int price);
+
 // Tops up the item's stacks, then fills empty slots. What does not fit is lost.
 void add_items(int item_plus_1, int count);
 

@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include "core/base/number_text.h"
-#include "core/base/numbers.h"
 #include "core/input/keyboard.h"
 #include "core/video/draw.h"
 #include "core/video/palette.h"
@@ -77,7 +76,7 @@ bool inn_screen(int price, int& needf, const VideoPage& background) {
     run_menu_screen(
         [&] { return update(screen); }, [&](Beat beat) { draw(screen, beat.blink); },
         {.background = &background, .after_show = [&] { count_down_to_fade_in(needf); }});
-    if (screen.will_pay) add_gold(saturating_sub(0, price));
+    if (screen.will_pay) spend_gold(price);
     return screen.will_pay;
 }
 

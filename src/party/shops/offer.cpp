@@ -69,7 +69,7 @@ bool can_buy(const ShopStuff& thing) {
 void buy_thing(const ShopStuff& thing, int& stock) {
     take_from_stock(stock);
     set_trade_tag(thing.tag_when_bought);
-    add_gold(-thing.price);
+    spend_gold(thing.price);
     for (const TradeItem trade : build_trade_in_list(thing)) {
         remove_items(trade.item + 1, trade.count);
     }

@@ -72,7 +72,7 @@ TEST_F(BuyScreen, TakesItemsInTrade) {
              {.item = helmet, .price = 5, .trade_ins = {{gem}, {potion, 3}, {0, 10}}}};
     open_with_party({ann});
     add_items(gem + 1, 1);
-    open(BuyMode::buy, 100);
+    open(BuyMode::buy, max_gold + 100);  // Only a script can give that much.
     EXPECT_SHOWN("Trade for Gem");
     tap({Key::down, Key::enter});
     player->wait_frames(10);
@@ -83,7 +83,7 @@ TEST_F(BuyScreen, TakesItemsInTrade) {
     tap({Key::up, Key::enter, Key::enter});
     EXPECT_EQ(count_item_held(helmet + 1), 1);
     EXPECT_EQ(count_item_held(gem + 1), 0);
-    EXPECT_EQ(gold, 100);
+    EXPECT_EQ(gold, max_gold + 100);
 }
 
 TEST_F(BuyScreen, HiresHeroesWhileThereIsRoom) {
