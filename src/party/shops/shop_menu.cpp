@@ -105,6 +105,8 @@ ScreenStep update(ShopVisit& visit) {
 
     // With nothing to choose between, the menu never shows.
     if (visit.services.size() == 1) {
+        // Of the services only the inn fades in by itself; the others would run in the dark.
+        if (visit.services.front() != ShopService::inn) fade_in_now_if_pending(visit.needf);
         run_service(visit, visit.services.front());
         return ScreenStep::leave;
     }

@@ -120,6 +120,17 @@ TEST_F(ShopMenu, TheMenuCarriesOnAPendingFadeAndFadesInAfterTheNight) {
     EXPECT_EQ(hp(0), 100);
 }
 
+TEST_F(ShopMenu, ALoneServiceDoesNotRunInTheDark) {
+    shop.buy = true;
+    shop.wares = {{.name = "Blade", .item = 0}};
+    screen_faded_in = false;
+    needf = 2;
+    open();
+    EXPECT_SHOWN("Blade");
+    EXPECT_TRUE(screen_faded_in);
+    EXPECT_EQ(needf, 0);
+}
+
 TEST_F(ShopMenu, AnInnsScriptTakesThePlaceOfTheNight) {
     shop.inn = shop.map = true;
     shop.inn_script = game.add_script({1});
