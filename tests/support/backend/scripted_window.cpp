@@ -66,6 +66,7 @@ void window_keys_polled() {
 }
 
 bool window_close_requested() {
+    if (window.on_close_check) window.on_close_check();
     test::note_busy_step();
     return window.close_requested;
 }

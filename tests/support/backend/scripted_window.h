@@ -32,6 +32,9 @@ struct ScriptedWindow {
 
     // Called once, just after the next poll_keys has taken over the keys.
     std::function<void()> after_next_poll;
+
+    // Called whenever the program asks whether the window is to close.
+    std::function<void()> on_close_check;
 };
 
 extern ScriptedWindow scripted_window;

@@ -1,0 +1,67 @@
+// Compiled scripts, sound or damaged, that run the real commands in the crowded game.
+
+#include "gamebuilder/commands.h"
+#include "support/crowded_game.h"
+#include "support/player.h"
+#include "support/sandbox.h"
+#include "support/scenario.h"
+
+using namespace keldrave;
+using namespace keldrave::builder;
+using namespace keldrave::fuzz;
+
+namespace {
+
+constexpr int starter_id = first_opening + opening_count;
+constexpr int ticks_between_scripts = 6;
+
+// The statements take the place of the game's event scripts, a share for each.
+Lumps compiled_scripts(const Scenario& scenario) {
+    Lumps files;
+    std::span<const Statement> rest = scenario.statements;
+    for (int id = 1; id <= event_script_count; ++id) {
+        const std::size_t share = rest.size() / (event_script_count + 1 - id);
+        const Script script = {.args = 2, .body = compile_statements(rest.first(share))};
+        files[script_file_name(id, script)] = assemble(script);
+        rest = rest.subspan(share);
+    }
+    return files;
+}
+
+// Timers start one script after the other, so that one that waits for ever holds none of them up.
+Script starter(const Scenario& scenario) {
+    Script script = {.body = {call_script(first_opening), cmd::teleport(scenario.opening % 3, 5, 5)}};
+    for (int id = 1; id <= event_script_count; ++id) {
+        script.body.push_back(cmd::set_timer(id + 6, id, ticks_between_scripts, id, -1, 0));
+    }
+    if (scenario.edition % 2 == 1) script.body.push_back(set_var(global_var(0), cmd::open_menu(1)));
+    return script;
+}
+
+Lumps game_without_event_scripts() {
+    GameBuilder game = crowded_game();
+    for (int id = 1; id <= event_script_count; ++id) game.scripts.erase(id);
+    game.general.new_game_script = starter_id;
+    return game.lumps();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Lumps game = game_without_event_scripts();
+    const Scenario scenario = read_scenario({data, size});
+    Lumps scripts = compiled_scripts(scenario);
+    apply_patches(scenario.patches, scripts);
+    scripts[script_file_name(starter_id, {})] = assemble(starter(scenario));
+
+    Lumps lumps = game;
+    lumps.at("game.ksp") += archive_of(scripts);
+    const Sandbox sandbox;
+    write_lumps("game.rpgdir", lumps);
+    play("game.rpgdir", scenario.keys);
+    return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed) {
+    return mutate_scenario(script_recipe, {data, room}, size, seed);
+}
