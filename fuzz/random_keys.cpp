@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
             std::size_t& peak = peaks[tick / stretch_ticks];
             peak = std::max(peak, __sanitizer_get_current_allocated_bytes());
             if (++tick % stretch_ticks == 0) {
-                fmt::print(stderr, "tick {}, start {}: at most {} KiB in use\n", tick, starts, peak >> 10);
+                fmt::print(stderr, "tick {}, start {}: at most {} KiB in use\n", tick, starts,
+                           peak >> 10);
             }
             return random_key(dice);
         });

@@ -38,7 +38,8 @@ Seeds scenarios() {
 Seeds archives() {
     const Lumps game = crowded_game().lumps();
     Lumps described;
-    for (const char* name : {"archinym.lmp", "browse.txt", "game.gen"}) described[name] = game.at(name);
+    for (const char* name : {"archinym.lmp", "browse.txt", "game.gen"})
+        described[name] = game.at(name);
     return {archive_of(described), game.at("game.ksp"),
             archive_entry("A", "1") + archive_entry("a", "22") + archive_entry("../b", "333")};
 }

@@ -155,12 +155,24 @@ Exprs party_set_up() {
 }
 
 std::vector<Expr> destinations() {
-    std::vector<Expr> places = {0,         cmd::teleport(1, 5, 5), cmd::teleport(2, 5, 5),
-                                cmd::main_menu(),    cmd::open_shop(0),      cmd::open_shop(1),
-                                cmd::item_screen(),  cmd::spells_screen(0),  cmd::equip_screen(0),
-                                cmd::team_screen(),  cmd::status_screen(1),  cmd::order_screen(),
-                                cmd::save_screen(),  cmd::minimap_screen(),  cmd::use_npc(1),
-                                cmd::open_shop(2),   cmd::open_menu(1),      cmd::show_text_box(7)};
+    std::vector<Expr> places = {0,
+                                cmd::teleport(1, 5, 5),
+                                cmd::teleport(2, 5, 5),
+                                cmd::main_menu(),
+                                cmd::open_shop(0),
+                                cmd::open_shop(1),
+                                cmd::item_screen(),
+                                cmd::spells_screen(0),
+                                cmd::equip_screen(0),
+                                cmd::team_screen(),
+                                cmd::status_screen(1),
+                                cmd::order_screen(),
+                                cmd::save_screen(),
+                                cmd::minimap_screen(),
+                                cmd::use_npc(1),
+                                cmd::open_shop(2),
+                                cmd::open_menu(1),
+                                cmd::show_text_box(7)};
     for (int n = 0; std::ssize(places) < opening_count; ++n) {
         places.push_back(cmd::fight_formation(n % formation_count));
     }

@@ -21,7 +21,8 @@ void set_script(builder::Lumps& lumps, Gen word, int id);
 // The scripts 1..this are those that its maps, NPCs, boxes, vehicles and menus set off.
 constexpr int event_script_count = 8;
 
-constexpr const char* coded_texts[] = {"Plain", "${H0} and ${P1}", "${C0}${V1}${S0}", "${S1}${S0}",
-                                       "${H99}${P-1}${V99999}${S77}", "${"};
+constexpr const char* coded_texts[] = {
+    "Plain", "${H0} and ${P1}", "${C0}${V1}${S0}", "${S1}${S0}", "${H99}${P-1}${V99999}${S77}",
+    "${"};
 
 }  // namespace keldrave::fuzz

@@ -20,9 +20,8 @@ void click(int place) {
 }
 
 void move_joystick(int move) {
-    scripted_window.joysticks[0] = {.buttons = static_cast<unsigned>(move % 4),
-                                    .x = move % 3 - 1.0,
-                                    .y = move / 3 % 3 - 1.0};
+    scripted_window.joysticks[0] = {
+        .buttons = static_cast<unsigned>(move % 4), .x = move % 3 - 1.0, .y = move / 3 % 3 - 1.0};
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ void apply(const Patch& patch, PatchKind kind, Bytes& file) {
     const std::size_t byte = patch.place % file.size();
     switch (kind) {
         case PatchKind::word: words.set(word, patch.value); break;
-        case PatchKind::used_word: words.set(near_a_used_word(words.used(), dice), patch.value); break;
+        case PatchKind::used_word:
+            words.set(near_a_used_word(words.used(), dice), patch.value);
+            break;
         case PatchKind::byte: file[byte] = static_cast<char>(patch.value); break;
         case PatchKind::scatter: scatter(words, dice, patch.value & 7); break;
         case PatchKind::fill:

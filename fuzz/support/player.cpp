@@ -21,7 +21,8 @@ namespace {
 
 using test::scripted_window;
 
-// Between two looks at the close button. Work is processor time, and the sanitizers take most of it.
+// Between two looks at the close button. Work is processor time, and the sanitizers take most of
+// it.
 constexpr double longest_work_seconds = 10;
 constexpr double longest_sleep_seconds = 30;
 

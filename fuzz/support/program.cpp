@@ -22,9 +22,9 @@ constexpr int action_count = command_id_count + 5 * to_int(Construct::count);
 constexpr int variables = 4;
 
 Expr operand(Statement::Operand from) {
-    constexpr int huge[] = {INT_MAX,      INT_MIN,      INT_MAX - 1,  INT_MIN + 1, 1 << 16,
-                            -(1 << 16),   1 << 30,      INT_MAX / 20, 1 << 20,     -(1 << 20),
-                            INT_MIN / 20, INT_MAX - 100};
+    constexpr int huge[] = {INT_MAX, INT_MIN,    INT_MAX - 1,  INT_MIN + 1,
+                            1 << 16, -(1 << 16), 1 << 30,      INT_MAX / 20,
+                            1 << 20, -(1 << 20), INT_MIN / 20, INT_MAX - 100};
     Dice dice(from.value);
     switch (static_cast<OperandKind>(from.kind % to_int(OperandKind::count))) {
         case OperandKind::tiny: return from.value % 5 - 1;

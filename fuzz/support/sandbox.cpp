@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 constexpr rlim_t largest_file = 64 << 20;
 
 // The last two are the scratch files through which the settings and the save file are replaced.
-constexpr std::string_view writable[] = {"temp/*",     "game.rpgdir/*", "game.sav",
-                                         "game*.bmp",  "g_debug.txt",   "joyset.ini",
+constexpr std::string_view writable[] = {"temp/*",      "game.rpgdir/*", "game.sav",
+                                         "game*.bmp",   "g_debug.txt",   "joyset.ini",
                                          "joyset*.tmp", "game.sav*.tmp"};
 
 Path root;  // empty while there is no sandbox

@@ -13,8 +13,8 @@ namespace keldrave::fuzz {
 [[noreturn]] void report_finding(std::string_view what);
 
 // A fresh folder in TMPDIR, which is the current folder while this object lives. The player may
-// write what belongs to a game called "game" in it, and below "temp", which is its TEMP. Opening any
-// other file for writing is a finding, and so is a file that grows beyond all reason.
+// write what belongs to a game called "game" in it, and below "temp", which is its TEMP. Opening
+// any other file for writing is a finding, and so is a file that grows beyond all reason.
 class Sandbox {
 public:
     Sandbox();

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 // The last lump may claim as many bytes as the whole archive has, and is filled up with zeros.
 void check_unpacked(const Path& folder, std::size_t archive_size) {
     std::uintmax_t total = 0;
-    for (const fs::directory_entry& lump : fs::directory_iterator(folder)) total += lump.file_size();
+    for (const fs::directory_entry& lump : fs::directory_iterator(folder))
+        total += lump.file_size();
     if (total > 2 * archive_size) report_finding("far more was unpacked than the archive holds");
     if (std::distance(fs::directory_iterator(temp_dir), {}) != 1) {
         report_finding("a lump was unpacked beside its folder");

@@ -19,7 +19,8 @@ namespace {
 Bytes saved_after(const Expr& action) {
     GameBuilder game = crowded_game();
     game.general.new_game_script = game.add_script(
-        {call_script(first_opening), cmd::suspend_npcs(), cmd::suspend_random_battles(), action, cmd::wait(30), cmd::resume_npcs(), cmd::resume_random_battles(), cmd::save_in_slot(1)});
+        {call_script(first_opening), cmd::suspend_npcs(), cmd::suspend_random_battles(), action,
+         cmd::wait(30), cmd::resume_npcs(), cmd::resume_random_battles(), cmd::save_in_slot(1)});
     const Sandbox sandbox;
     game.write_archive("game.rpg");
     play("game.rpg", Keys(60));
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t room, unsigned seed) {
     return mutate_scenario(save_recipe, {data, room}, size, seed);
 }

@@ -30,7 +30,8 @@ Lumps compiled_scripts(const Scenario& scenario) {
 
 // Timers start one script after the other, so that one that waits for ever holds none of them up.
 Script starter(const Scenario& scenario) {
-    Script script = {.body = {call_script(first_opening), cmd::teleport(scenario.opening % 3, 5, 5)}};
+    Script script = {
+        .body = {call_script(first_opening), cmd::teleport(scenario.opening % 3, 5, 5)}};
     for (int id = 1; id <= event_script_count; ++id) {
         script.body.push_back(cmd::set_timer(id + 6, id, ticks_between_scripts, id, -1, 0));
     }
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t room, unsigned seed) {
     return mutate_scenario(script_recipe, {data, room}, size, seed);
 }
