@@ -40,9 +40,11 @@
 namespace keldrave {
 namespace {
 
+constexpr int tick_ms = 18;
+
 void begin_tick() {
     tick_phase = (tick_phase + 1) % tick_phase_count;
-    setwait(map_tick_ms);
+    setwait(tick_ms);
     poll_keys();
     mouse_state = read_mouse();
     tick_play_clock();

@@ -3,8 +3,6 @@
 
 namespace keldrave {
 
-constexpr int map_tick_ms = 18;
-
 // A map must have been entered. Returns when `abort_game` or `game_over` ends the game.
 void run_main_loop();
 

@@ -65,7 +65,7 @@ Point neighbour(Point tile, Direction direction) {
 
 bool npc_stands_in_way(Point tile) {
     return std::ranges::any_of(npc_insts, [&](NPCInst& npc) {
-        if (!is_shown(npc) || definition_of(npc).activation == NpcActivation::step_on) return false;
+        if (!is_shown(npc) || !blocks_party(definition_of(npc))) return false;
         const Walker walker = npc_walker(npc);
         return target_tile(walker.position(), walker.step()) == tile;
     });
@@ -205,7 +205,7 @@ Direction Play::facing() const {
 }
 
 Point Play::npc_tile(int instance) const {
-    return tile_of(npc_walker(npc_insts.at(instance)).position());
+    return tile_of(npc_position(npc_insts.at(instance)));
 }
 
 std::optional<int> Play::box() const {
@@ -289,9 +289,8 @@ void Play::close_boxes() {
 
 void Play::choose(std::string_view text, Key key) {
     SCOPED_TRACE("choosing \"" + std::string(text) + '"');
-    if (tap_until(
-            key, [&] { return is_selected(text); }, 20))
-        use();
+    const auto is_reached = [&] { return is_selected(text); };
+    if (tap_until(key, is_reached, 20)) use();
 }
 
 }  // namespace keldrave::test

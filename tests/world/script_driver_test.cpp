@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/input/joystick.h"
 #include "gamebuilder/commands.h"
 #include "script/instances.h"
 #include "script/variables.h"
+#include "support/files.h"
 #include "support/play.h"
 #include "world/state/npcs.h"
 #include "world/state/play_state.h"
@@ -67,6 +69,21 @@ TEST(ScriptWaits, ForKeys) {
     EXPECT_EQ(global[0], 2);
     play.tap_together({Key::enter, Key::s});
     EXPECT_EQ(global[0], 31);
+}
+
+TEST(ScriptWaits, AJoystickButtonIsReportedAsTheKeyOfItsControl) {
+    put_file(
+        "joyset.ini",
+        "UPTHRESH=-50\nDOWNTHRESH=50\nLEFTTHRESH=-50\nRIGHTTHRESH=50\nUSEBUTTON=0\nMENUBUTTON=1\n");
+    Play play(with_script({cmd::suspend_player(), set_var(result, cmd::wait_for_key(-1))}));
+    play.set_joystick({});
+    find_joysticks();
+    start(play);
+    play.set_joystick({.buttons = 2});
+    play.wait_frames(2);
+    play.set_joystick({});
+    play.wait_for_scripts(1);
+    EXPECT_EQ(global[0], to_int(Key::escape));
 }
 
 TEST(ScriptWaits, ForABoxThatAnNpcOpensWithoutTurning) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/files/binary_file.h"
+#include "core/files/files.h"
 #include "core/files/letter_case.h"
 #include "core/files/wildcards.h"
 
@@ -41,6 +42,12 @@ void write_file_list(const Path& mask, ListingFilter filter, const Path& out_fil
 
 void list_files(const Path& mask, ListingFilter filter, const Path& out_file) {
     write_file_list(mask, filter, out_file);
+}
+
+void delete_files(const Path& folder, std::string_view mask) {
+    for (const std::string& name : list_folder(folder, mask, all_files)) {
+        delete_if_exists(folder / name);
+    }
 }
 
 }  // namespace keldrave

@@ -27,4 +27,7 @@ std::vector<std::string> list_folder(const Path& folder, std::string_view mask,
 void write_file_list(const Path& mask, ListingFilter filter, const Path& out_file);
 void list_files(const Path& mask, ListingFilter filter, const Path& out_file);
 
+// Hidden ones too, but no folder and nothing inside one.
+void delete_files(const Path& folder, std::string_view mask);
+
 }  // namespace keldrave

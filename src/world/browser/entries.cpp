@@ -1,9 +1,11 @@
 #include "world/browser/entries.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "core/backend/system.h"
+#include "core/base/path.h"
 #include "core/base/text.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
@@ -14,12 +16,15 @@
 namespace keldrave {
 namespace {
 
+constexpr char folder_separator = static_cast<char>(Path::preferred_separator);
+constexpr std::size_t most_entries = 256;
+
 struct Listing {
     const BrowseQuery& query;
     const std::function<void()>& on_progress;
     std::vector<BrowseEntry> entries;
 
-    bool is_full() const { return entries.size() >= most_browse_entries; }
+    bool is_full() const { return entries.size() >= most_entries; }
 
     void add(BrowseEntry entry) {
         if (entry.caption.empty()) entry.caption = entry.file_name;

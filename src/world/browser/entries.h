@@ -3,14 +3,9 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/base/path.h"
-
 namespace keldrave {
-
-constexpr char folder_separator = static_cast<char>(Path::preferred_separator);
 
 // Subfolders are sorted before games.
 enum class BrowseKind { drive, path_folder, subfolder, game, root };
@@ -31,9 +26,7 @@ struct BrowseQuery {
     bool show_drive_labels = false;
 };
 
-constexpr std::size_t most_browse_entries = 256;
-
-// `on_progress` is called for each drive and game, as those can be slow to read.
+// At most 256. `on_progress` is called for each drive and game, as those can be slow to read.
 std::vector<BrowseEntry> list_browse_entries(const BrowseQuery& query,
                                              const std::function<void()>& on_progress);
 

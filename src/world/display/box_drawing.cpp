@@ -19,16 +19,17 @@ int last_line_shown() {
     return text_box_line_count - box_shown;
 }
 
-void draw_frame(const BoxLook& look) {
+void draw_frame(const BoxLook& box_look) {
     const auto draw_box = open_box.solid ? centerbox : centerbox_dithered;
-    draw_box(160, 48 + 4 * look.position - 2 * look.shrink, 312, 88 - 4 * look.shrink,
-             look.style + 1, draw_page);
+    draw_box(160, 48 + 4 * box_look.position - 2 * box_look.shrink, 312, 88 - 4 * box_look.shrink,
+             box_look.style + 1, draw_page);
 }
 
-void draw_lines(const BoxLook& look) {
-    const int color = look.text_color > 0 ? look.text_color : ui_colors[UiColor::text];
+void draw_lines(const BoxLook& box_look) {
+    const auto& box_lines = open_box.lines;
+    const int color = box_look.text_color > 0 ? box_look.text_color : ui_colors[UiColor::text];
     for (int line = 0; line <= last_line_shown(); ++line) {
-        print_text_outlined(open_box.lines[line], 7, 8 + 4 * look.position + line_height * line,
+        print_text_outlined(box_lines[line], 7, 8 + 4 * box_look.position + line_height * line,
                             color);
     }
 }
@@ -43,14 +44,15 @@ void count_line_revealed() {
 }
 
 // Below the box, or at the top of the screen when there is no room.
-void draw_choices(const BoxLook& look) {
-    const int below_box = 100 + 4 * look.position - 4 * look.shrink;
+void draw_choices(const BoxLook& box_look) {
+    const int below_box = 100 + 4 * box_look.position - 4 * box_look.shrink;
     const int top = below_box > 160 ? 20 : below_box;
-    const auto& choices = open_box.choices;
-    const int width = larger(text_width(choices[0].caption), text_width(choices[1].caption));
-    centerbox(160, top + 12, width + 10, 24, look.style + 1);
-    for (int row = 0; row < std::ssize(choices); ++row) {
-        print_text_centered(choices[row].caption, 160, top + 2 + line_height * row,
+    const auto& box_choices = open_box.choices;
+    const int width =
+        larger(text_width(box_choices[0].caption), text_width(box_choices[1].caption));
+    centerbox(160, top + 12, width + 10, 24, box_look.style + 1);
+    for (int row = 0; row < std::ssize(box_choices); ++row) {
+        print_text_centered(box_choices[row].caption, 160, top + 2 + line_height * row,
                             entry_color(row == box_choice_cursor, choice_blink));
     }
 }

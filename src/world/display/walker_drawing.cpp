@@ -23,11 +23,6 @@ std::optional<Point> screen_position(Point walker) {
     return map_to_screen({walker.x, wrapping_add(walker.y, gmap[MapWord::walker_y_offset])});
 }
 
-// Each of a direction's two pictures lasts two walk frames.
-int picture_frame(Direction direction, int walk_frame) {
-    return walking_frame(direction, walk_frame / 2);
-}
-
 void draw_hero(int hero) {
     const int point = trail_point_of(hero);
     if (const std::optional<Point> at = screen_position(trail_position(point))) {
@@ -47,6 +42,10 @@ void draw_shadow(Point at) {
 }
 
 }  // namespace
+
+int picture_frame(Direction direction, int walk_frame) {
+    return walking_frame(direction, walk_frame / 2);
+}
 
 void draw_party_walkers() {
     if (is_party_inside_vehicle()) return;

@@ -34,8 +34,8 @@ bool applies(const auto& action) {
     return check_tag_condition(action.condition, false);
 }
 
-void remove_backdrop(const BoxLook& look) {
-    if (look.backdrop < 1) return;
+void remove_backdrop(const BoxLook& box_look) {
+    if (box_look.backdrop < 1) return;
     gen[Gen::text_box_backdrop] = 0;
     load_backdrop();
 }
@@ -74,6 +74,19 @@ void go_on_to(int next) {
     }
 }
 
+void carry_out_actions(const TextBox& box) {
+    remove_backdrop(box.look);
+    if (box.has_choice) take_choice(box.choices[box_choice_cursor]);
+    if (box.restores_music) play_map_music(/*resume_saved_song=*/true);
+    if (applies(box.money)) add_gold(box.money.value);
+    if (applies(box.battle)) fight_battle(box.battle.value, BattleCause::text_box);
+    if (applies(box.item)) give_or_take_item(box.item.value);
+    if (applies(box.shop)) visit_shop_or_inn(box.shop.value);
+    if (applies(box.heroes)) apply_box_hero_actions(box.heroes);
+    if (applies(box.door)) use_door(box.door.value);
+    if (applies(box.next)) go_on_to(box.next.value);
+}
+
 void turn_speaker_back() {
     if (!box_npc || !box_npc_facing) return;
     NPCInst& npc = npc_insts[*box_npc];
@@ -87,7 +100,7 @@ void end_conversation(const TextBox& last_box) {
     reload_party_sprites();
     update_npc_visibility();
     turn_speaker_back();
-    remove_backdrop(last_box.look);  // Again, since a screen may have used the backdrop's page.
+    remove_backdrop(last_box.look);  // The party's death takes a box away, but not this.
     discard_text_box();
     poll_keys();
     clear_controls();
@@ -96,21 +109,11 @@ void end_conversation(const TextBox& last_box) {
 }  // namespace
 
 void finish_text_box() {
-    if (!is_box_shown()) return;
     const TextBox box = open_box;  // An action may open another.
-    box_shown = 0;
-
-    remove_backdrop(box.look);
-    if (box.has_choice) take_choice(box.choices[box_choice_cursor]);
-    if (box.restores_music) play_map_music(/*resume_saved_song=*/true);
-    if (applies(box.money)) add_gold(box.money.value);
-    if (applies(box.battle)) fight_battle(box.battle.value, BattleCause::text_box);
-    if (applies(box.item)) give_or_take_item(box.item.value);
-    if (applies(box.shop)) visit_shop_or_inn(box.shop.value);
-    if (applies(box.heroes)) apply_box_hero_actions(box.heroes);
-    if (applies(box.door)) use_door(box.door.value);
-    if (applies(box.next)) go_on_to(box.next.value);
-
+    if (is_box_shown()) {
+        box_shown = 0;
+        carry_out_actions(box);
+    }
     if (!is_box_shown()) end_conversation(box);
 }
 

@@ -41,14 +41,14 @@ void set_box_tags(const BoxTagAction& action) {
     apply_tag_setting(action.second);
 }
 
-void start_backdrop_and_music(const BoxLook& look) {
-    if (look.backdrop > 0) {
-        gen[Gen::text_box_backdrop] = look.backdrop;
+void start_backdrop_and_music(const BoxLook& box_look) {
+    if (box_look.backdrop > 0) {
+        gen[Gen::text_box_backdrop] = box_look.backdrop;
         load_backdrop();
     }
-    if (look.music > 0) {
+    if (box_look.music > 0) {
         saved_song = current_song;
-        change_song(look.music - 1);
+        change_song(box_look.music - 1);
     }
 }
 

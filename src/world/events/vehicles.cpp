@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/base/numbers.h"
 #include "core/input/controls.h"
@@ -76,13 +77,14 @@ bool walk_party_to(Point target) {
     return arrived;
 }
 
-void walk_on() {
+// Returns the boarding action once the party is on board, and 0 until then.
+int walk_on() {
     const Walker npc = npc_walker(npc_insts[vehicle_state.npc]);
-    if (npc.is_moving() || !walk_party_to(npc.position())) return;
+    if (npc.is_moving() || !walk_party_to(npc.position())) return 0;
     transitions.boarding = false;
     if (flies()) transitions.rising = true;
     hero_speed[0] = decoded_speed(vehicle.speed);
-    run_box_or_script(vehicle.on_boarding, "vehicle");
+    return vehicle.on_boarding;
 }
 
 // In pixels a tick, up and down alike: slow near the flying height.
@@ -157,13 +159,14 @@ void end_ride() {
     restart_battle_countdown();
 }
 
-void leave() {
+// Returns the leaving action.
+int leave() {
     const int on_leaving = vehicle.on_leaving;
     step_off_forward();
     npc_walker(npc_insts[vehicle_state.npc]).stop();
     gather_trail();
     end_ride();
-    run_box_or_script(on_leaving, "vehicle");
+    return on_leaving;
 }
 
 bool takes_controls() {
@@ -171,14 +174,20 @@ bool takes_controls() {
            !is_suspended(Suspend::player) && !leader_walker().is_moving();
 }
 
-void act_on_control(int action) {
-    if (action == vehicle_control_menu) {
-        open_main_menu();
-    } else if (action == vehicle_control_leave) {
-        (flies() ? transitions.landing : transitions.landing_check_due) = true;
-    } else if (action > 0) {
-        start_trigger(action, "vehicle");
+// Begins to leave if a control says so. Returns the menu or script that they ask for, if any; the
+// cancel control has the last word.
+int read_vehicle_controls() {
+    int request = vehicle_control_nothing;
+    for (const auto& [control, action] : {std::pair(Control::use, vehicle.use_control),
+                                          std::pair(Control::cancel, vehicle.cancel_control)}) {
+        if (!control_pressed(control)) continue;
+        if (action == vehicle_control_leave) {
+            (flies() ? transitions.landing : transitions.landing_check_due) = true;
+        } else if (action > vehicle_control_nothing) {
+            request = action;
+        }
     }
+    return request;
 }
 
 }  // namespace
@@ -196,15 +205,22 @@ void board_vehicle(int number, int instance) {
 }
 
 void update_vehicle() {
-    if (transitions.boarding) walk_on();
+    int action = 0;
+    if (transitions.boarding) action = walk_on();
     if (transitions.rising) rise();
     if (transitions.landing) land();
     if (transitions.landing_check_due) check_landing();
-    if (transitions.leaving_due) leave();
+    if (transitions.leaving_due) action = leave();
     if (transitions.walking_off) walk_off();
-    if (takes_controls()) {
-        if (control_pressed(Control::use)) act_on_control(vehicle.use_control);
-        if (control_pressed(Control::cancel)) act_on_control(vehicle.cancel_control);
+    const int request = takes_controls() ? read_vehicle_controls() : vehicle_control_nothing;
+
+    // A tick starts one thing at most. A key can be pressed again, so the action comes first.
+    if (action != 0) {
+        run_box_or_script(action, "vehicle");
+    } else if (request == vehicle_control_menu) {
+        open_main_menu();
+    } else if (request > 0) {
+        start_trigger(request, "vehicle");
     }
 }
 

@@ -20,13 +20,13 @@ int camera_y = 0;
 
 namespace {
 
-void centre_on(Point walker) {
+void center_on(Point walker) {
     camera_x = wrapping_sub(walker.x, camera_focus.x);
     camera_y = wrapping_sub(walker.y, camera_focus.y);
 }
 
 void follow_npc() {
-    centre_on(npc_position(npc_insts[clamp(gen[Gen::camera_npc], 0, npc_inst_count - 1)]));
+    center_on(npc_position(npc_insts[clamp(gen[Gen::camera_npc], 0, npc_inst_count - 1)]));
 }
 
 void pan() {
@@ -80,7 +80,7 @@ void wrap_axis(int& camera, int extent) {
 void update_camera() {
     switch (camera_mode()) {
         case CameraMode::follow_trail:
-            centre_on(trail_position(clamp(gen[Gen::camera_trail_point], 0, trail_length - 1)));
+            center_on(trail_position(clamp(gen[Gen::camera_trail_point], 0, trail_length - 1)));
             break;
         case CameraMode::follow_npc: follow_npc(); break;
         case CameraMode::pan: pan(); break;

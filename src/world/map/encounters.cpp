@@ -13,7 +13,7 @@ namespace keldrave {
 
 int battle_countdown = 0;
 FormationSetRates formation_set_rates;
-Foemap foemap;
+Foemap foemap_file;
 int formation_slot_cursor = 0;
 
 namespace {
@@ -31,7 +31,7 @@ void restart_battle_countdown() {
 int formation_set_here() {
     const int vehicle_set = vehicle_state.vehicle.random_battles;
     if (vehicle_state.riding && vehicle_set > vehicle_map_battles) return vehicle_set;
-    return read_formation_set(foemap, leader_tile(), map_tiles.width);
+    return read_formation_set(foemap_file, leader_tile(), map_tiles.width);
 }
 
 void count_step_towards_battle() {

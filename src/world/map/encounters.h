@@ -13,8 +13,8 @@ extern int battle_countdown;
 // The start-up reads these once for each game.
 extern FormationSetRates formation_set_rates;
 
-// The current map's.
-extern Foemap foemap;
+// The current map's, read whole as the map is entered.
+extern Foemap foemap_file;
 
 // The slot that gave the last battle. It runs on through battles, play-throughs and games.
 extern int formation_slot_cursor;

@@ -3,9 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include <fmt/core.h>
 
@@ -39,6 +37,7 @@ constexpr PartFile passability_file = {map_part::passability, "_p.tmp"};
 constexpr int numbers_per_instance = 9;
 
 using LocationNumbers = std::array<int, std::size_t{npc_inst_count} * numbers_per_instance>;
+using DefinitionNumbers = std::array<int, std::size_t{npc_def_count} * npc_field_count>;
 
 std::string_view prefix_of(SnapshotKind kind) {
     return kind == SnapshotKind::map ? "map" : "state";
@@ -79,11 +78,9 @@ void SaveMapNpcLocations(int n, SnapshotKind kind) {
 }
 
 void SaveMapNpcDefs(int n, SnapshotKind kind) {
-    std::vector<int> numbers;
-    for (const NPCDef& definition : npc_defs) {
-        for (int field = 0; field < npc_field_count; ++field) {
-            numbers.push_back(get_npc_data(definition, field));
-        }
+    DefinitionNumbers numbers = {};
+    for (int at = 0; at < std::ssize(numbers); ++at) {
+        numbers[at] = get_npc_data(npc_defs[at / npc_field_count], at % npc_field_count);
     }
     write_numbers(path_of(n, kind, definitions_file), numbers);
 }
@@ -144,7 +141,7 @@ void LoadMapNpcLocations(int n, SnapshotKind kind, Fallback fallback) {
 }
 
 void LoadMapNpcDefs(int n, SnapshotKind kind, Fallback fallback) {
-    std::array<int, std::size_t{npc_def_count}* npc_field_count> numbers = {};
+    DefinitionNumbers numbers = {};
     if (read_numbers(path_of(n, kind, definitions_file), numbers)) {
         for (int at = 0; at < std::ssize(numbers); ++at) {
             set_npc_data(npc_defs[at / npc_field_count], at % npc_field_count, numbers[at]);
@@ -181,10 +178,7 @@ void delete_map_state(int map, int parts) {
 
 void purge_state_files() {
     for (const SnapshotKind kind : {SnapshotKind::map, SnapshotKind::state}) {
-        const std::string mask = fmt::format("{}*.tmp", prefix_of(kind));
-        for (const std::string& name : list_folder(temp_dir, mask, all_files)) {
-            delete_if_exists(temp_dir / name);
-        }
+        delete_files(temp_dir, fmt::format("{}*.tmp", prefix_of(kind)));
     }
 }
 

@@ -82,7 +82,7 @@ void load_saved_game(int slot) {
     LoadGameSlot(slot);
     arrival.loaded_from_save = true;
     arrival.keep_vehicle = true;
-    if (const int script = gen[Gen::load_game_script]; script > 0) {
+    if (const int script = gen[Gen::load_game_script]; script >= 1) {
         start_trigger(script, "loadgame", {slot == quick_save_slot ? quick_slot_argument : slot});
     }
 }

@@ -65,8 +65,7 @@ void clear_progress() {
 }
 
 void clear_overlays() {
-    box_shown = 0;
-    open_box = {};
+    discard_text_box();
     debug_line.clear();
     reset_plot_strings();
     close_all_menus();
@@ -110,7 +109,7 @@ void forget_map() {
     gmap = {};
     map_tiles = {};
     pass_map = {};
-    foemap = {};
+    foemap_file = {};
     doors = {};
     npc_defs = {};
     npc_insts = {};

@@ -13,6 +13,7 @@
 #include "data/global_texts.h"
 #include "data/play_clock.h"
 #include "party/walking_pictures.h"
+#include "world/display/walker_drawing.h"
 #include "world/state/play_state.h"
 #include "world/state/trail.h"
 
@@ -68,7 +69,7 @@ ScreenStep update(QuitPrompt& prompt) {
 void draw(const QuitPrompt& prompt, Blink blink) {
     constexpr int box_style = 15;
     centerbox(160, 95, 200, 42, box_style);
-    const int frame = walking_frame(prompt.facing, hero_walk_frame[0] / 2);
+    const int frame = picture_frame(prompt.facing, hero_walk_frame[0]);
     draw_walking_picture(0, frame, 150 + prompt.offset, 90);
     print_text_centered(prompt.question, 160, 80, ui_colors[UiColor::text]);
     print_text_outlined(prompt.yes, 70, 96, entry_color(prompt.offset < -selects_beyond, blink));

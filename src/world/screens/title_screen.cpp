@@ -36,7 +36,7 @@ bool take_up_joystick() {
 }  // namespace
 
 void play_title_song() {
-    if (gen[Gen::title_song] > 0) change_song(gen[Gen::title_song] - 1);
+    if (gen[Gen::title_song] >= 1) change_song(gen[Gen::title_song] - 1);
     fade_music_volume(music_volume);
 }
 

@@ -1,6 +1,5 @@
 #include "world/startup/shutdown.h"
 
-#include <string>
 #include <system_error>
 
 #include "core/audio/audio.h"
@@ -20,12 +19,6 @@ namespace {
 
 Path unpacking_folder() {
     return temp_file("playing.tmp");
-}
-
-void delete_files(const Path& folder, std::string_view mask) {
-    for (const std::string& name : list_folder(folder, mask, all_files)) {
-        delete_if_exists(folder / name);
-    }
 }
 
 }  // namespace

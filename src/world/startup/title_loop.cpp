@@ -79,7 +79,7 @@ void start_new_game() {
     clear_page(0);
     clear_page(1);
     join_hero(first_hero_plus_1, 0);
-    if (const int script = gen[Gen::new_game_script]; script > 0) start_trigger(script, "newgame");
+    if (const int script = gen[Gen::new_game_script]; script >= 1) start_trigger(script, "newgame");
 }
 
 void enter_first_map() {

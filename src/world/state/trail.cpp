@@ -48,8 +48,13 @@ Point leader_position() {
     return trail_position(0);
 }
 
+Point hero_tile(int hero) {
+    const Point position = trail_position(trail_point_of(hero));
+    return {floor_div(position.x, tile_size), floor_div(position.y, tile_size)};
+}
+
 Point leader_tile() {
-    return tile_of(leader_position());
+    return hero_tile(0);
 }
 
 void shift_trail() {

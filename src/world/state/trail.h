@@ -51,6 +51,10 @@ Point trail_position(int point);
 void set_trail_position(int point, Point position);
 
 Point leader_position();
+
+// Rounded down, unlike tile_of(): a hero that a script has put over the edge is on no tile of the
+// map.
+Point hero_tile(int hero);
 Point leader_tile();
 
 // Every point takes the position and direction of the one before it.

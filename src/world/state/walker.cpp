@@ -10,10 +10,6 @@
 namespace keldrave {
 namespace {
 
-bool is_vertical(Direction direction) {
-    return direction == Direction::up || direction == Direction::down;
-}
-
 void advance_along_axis(int& position, int& go, int pixels) {
     const int left_of_tile = at_tile_step(go) ? tile_size : std::abs(go % tile_size);
     const int moved = sign_of(go) * smaller(pixels, left_of_tile);
@@ -22,12 +18,6 @@ void advance_along_axis(int& position, int& go, int pixels) {
 }
 
 }  // namespace
-
-Step step_towards(Direction direction, int tiles) {
-    const bool positive = direction == Direction::up || direction == Direction::left;
-    const int go = wrapping_mul(tiles, positive ? tile_size : -tile_size);
-    return is_vertical(direction) ? Step{.ygo = go} : Step{.xgo = go};
-}
 
 bool at_tile_step(int pixels) {
     return pixels != 0 && pixels % tile_size == 0;
@@ -48,12 +38,9 @@ void Walker::set_step(Step step) const {
 }
 
 void Walker::start_walk(Direction direction, int tiles) const {
-    const Step step = step_towards(direction, tiles);
-    if (is_vertical(direction)) {
-        ygo = step.ygo;
-    } else {
-        xgo = step.xgo;
-    }
+    const bool vertical = direction == Direction::up || direction == Direction::down;
+    const bool positive = direction == Direction::up || direction == Direction::left;
+    (vertical ? ygo : xgo) = wrapping_mul(tiles, positive ? tile_size : -tile_size);
 }
 
 bool Walker::advance(int speed) const {

@@ -15,8 +15,6 @@ struct Step {
     bool operator==(const Step&) const = default;
 };
 
-Step step_towards(Direction direction, int tiles = 1);
-
 // Whether so many pixels are a whole number of tiles, other than none.
 bool at_tile_step(int pixels);
 

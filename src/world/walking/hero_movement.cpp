@@ -58,6 +58,7 @@ void push(NPCInst& npc, Direction direction) {
     if (!has_option(GameOption::pushed_npcs_may_overlap) && runs_into_other_npc(npc)) walker.stop();
 }
 
+// The ridden vehicle lies under a leader whom a wall has stopped, and must not be boarded again.
 void bump_into_npcs(int hero) {
     const Walker walker = hero_walker(hero);
     for (int instance = 0; instance < npc_inst_count; ++instance) {
@@ -84,7 +85,7 @@ bool nothing_stops_party_on(Point tile) {
 
 void block_step(int hero) {
     const Walker walker = hero_walker(hero);
-    const Point tile = tile_of(walker.position());
+    const Point tile = hero_tile(hero);
     if (!walker.begins_step() || nothing_stops_party_on(tile)) return;
     if (!is_suspended(Suspend::hero_walls)) {
         walker.set_step(check_walls(tile, walker.step(), Riding{vehicle_state.riding}));
@@ -139,9 +140,10 @@ void step_on_npcs() {
 }
 
 void start_each_step_script() {
-    const int script = gmap[MapWord::each_step_script];
-    const Point tile = leader_tile();
-    if (script >= 1) start_trigger(script, "eachstep", {tile.x, tile.y, to_int(cat_dir[0])});
+    if (const int script = gmap[MapWord::each_step_script]; script >= 1) {
+        const Point tile = leader_tile();
+        start_trigger(script, "eachstep", {tile.x, tile.y, to_int(cat_dir[0])});
+    }
 }
 
 void arrive_on_tile(bool by_a_step) {

@@ -95,8 +95,9 @@ bool meets_other_npc(int instance, const TargetTiles& targets) {
     if (is_suspended(Suspend::obstruction)) return false;
     const Point target = target_of(npc_insts[instance]);
     for (int other = 0; other < npc_inst_count; ++other) {
-        if (targets[other] == target && other != instance && is_shown(npc_insts[other]))
+        if (targets[other] == target && other != instance && is_shown(npc_insts[other])) {
             return true;
+        }
     }
     return false;
 }

@@ -4,8 +4,10 @@
 #include "data/general_data.h"
 #include "data/map_header.h"
 #include "data/tilesets.h"
+#include "gamebuilder/commands.h"
 #include "party/screens/joining.h"
 #include "party/walking_pictures.h"
+#include "script/instances.h"
 #include "script/plot_strings.h"
 #include "support/play.h"
 #include "world/events/text_boxes.h"
@@ -16,6 +18,7 @@
 namespace keldrave::test {
 namespace {
 
+using namespace builder::dsl;
 using builder::default_tile_color;
 using builder::Grid;
 
@@ -100,6 +103,37 @@ TEST(MapScreen, ShowsTheOutsideTileAndAnimatesOnlyWhileItIsSeen) {
     gen[Gen::script_backdrop] = 0;
     play.wait_frames(12);
     EXPECT_NE(offset, at_first);
+}
+
+TEST(MapScreen, TheBackdropAndTheWalkersOutlastEveryOtherScreen) {
+    GameBuilder game;
+    game.backdrop(1).picture = Grid::filled(77);
+    game.shop(0) = {.buy = true, .sell = true};
+    game.map(0).add_npc({1, 1}, {}, builder::Facing::left);
+    const std::pair<Expr, Key> screens[] = {{cmd::fight_formation(0), Key::space},
+                                            {cmd::open_shop(0), Key::escape},
+                                            {cmd::minimap_screen(), Key::escape},
+                                            {cmd::save_screen(), Key::escape},
+                                            {cmd::change_tileset(1, -1), Key::x}};
+    game.tileset(1);
+    std::vector<std::pair<int, Key>> visits;
+    for (const auto& [opens, way_out] : screens) {
+        visits.emplace_back(game.add_script({cmd::show_backdrop(1), opens}), way_out);
+    }
+    Play play(game);
+    play.tap(Key::grave);  // NPCs too are now drawn from the packed pictures.
+
+    for (const auto& [script, way_out] : visits) {
+        SCOPED_TRACE(script);
+        start_trigger(script, "test");
+        play.wait_frames(1);
+        play.tap_until(way_out, [] { return !any_script_runs(); });
+        play.wait_for_map();
+        EXPECT_EQ(next_frames_pixel(play, 110, 110), 77);
+        gen[Gen::script_backdrop] = 0;
+        EXPECT_EQ(next_frames_pixel(play, 110, 110), frame_color(4));
+        EXPECT_EQ(play.pixel(30, 30), frame_color(6));
+    }
 }
 
 TEST(MapScreen, PlacesATextBoxAndItsChoicesByItsLook) {

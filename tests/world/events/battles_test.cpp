@@ -6,6 +6,7 @@
 #include "core/audio/music.h"
 #include "core/base/random.h"
 #include "data/general_data.h"
+#include "data/map_header.h"
 #include "gamebuilder/commands.h"
 #include "party/rules/inventory.h"
 #include "script/timers.h"
@@ -84,14 +85,20 @@ TEST(RandomBattles, ADueOneWaitsForATileAndARideThatAllowIt) {
     EXPECT_EQ(due_battle(), 0);
 }
 
-TEST(RandomBattles, AnEmptySetStartsNone) {
+TEST(RandomBattles, AnEmptySetStartsNoneButStillRunsTheMapsScript) {
     GameBuilder game = wilderness();
     game.formation_set(2).formations.clear();
+    const int script = game.add_script({set_var(global_var(0), local_var(0))}, 1);
     Play play(game);
     battle_countdown = 1;
     play.step(right, 2);
     EXPECT_TRUE(play.tick_on_map());
     EXPECT_GE(battle_countdown, 40);
+
+    gmap[MapWord::random_battle_script] = script;
+    battle_countdown = 0;
+    play.wait_frames(2);
+    EXPECT_EQ(global[0], -1);
 }
 
 TEST(RandomBattles, EveryFilledSlotGetsItsShare) {

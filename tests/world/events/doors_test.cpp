@@ -8,7 +8,10 @@
 #include "gamebuilder/commands.h"
 #include "script/variables.h"
 #include "support/play.h"
+#include "world/events/map_entry.h"
 #include "world/map/encounters.h"
+#include "world/state/current_map.h"
+#include "world/state/play_state.h"
 #include "world/state/trail.h"
 
 namespace keldrave::test {
@@ -72,6 +75,37 @@ TEST(Doors, OneThatIsAskedForButMissingCostsAStep) {
     battle_countdown = 50;
     use_door(4);
     EXPECT_EQ(battle_countdown, 43);
+}
+
+TEST(Doors, OneThatIsAskedForWaitsForAMapThatHasItButNotForANewGame) {
+    for (const bool starts_anew : {false, true}) {
+        GameBuilder game;
+        game.general.skips_title = false;
+        game.map(1).door(4, {9, 9}).link({.to_map = 2});
+        game.map(2).door(0, {1, 1});
+        Play play(game);
+        play.use();
+        use_door(4);
+        if (starts_anew) {
+            abort_game = AbortGame::to_title;
+            play.wait_frames(3);
+            play.use();
+        }
+        current_map = 1;
+        enter_map();
+        play.step(down);
+        EXPECT_EQ(play.map(), starts_anew ? 1 : 2);
+    }
+}
+
+TEST(Doors, AHeroJustOverTheEdgeIsNotOnTheDoorThere) {
+    GameBuilder game;
+    game.map(0).door(0, {0, 5}).link({.to_map = 1});
+    game.map(1).door(0, {1, 1});
+    Play play(game);
+    cat_x[0] = -1;
+    check_doors();
+    EXPECT_EQ(play.map(), 0);
 }
 
 TEST(Doors, ALinkToNowhereEndsOnAnEmptyMapAfterAWarning) {

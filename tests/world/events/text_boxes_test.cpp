@@ -141,6 +141,20 @@ TEST(TextBoxes, FollowTheirRedirections) {
     EXPECT_EQ(global[0], 2);
 }
 
+TEST(TextBoxes, AdvancingWithNoneShownStillTidiesUp) {
+    GameBuilder game = with_speaker({.text_box = 1, .one_time = 3});
+    game.backdrop(1).picture = builder::Grid::filled(77);
+    game.box(1) = {.money = 10, .backdrop = 1};
+    game.general.death_script = game.add_script({cmd::advance_text_box()});
+    Play play(game);
+    play.use();
+    game_over = true;
+    play.wait_frames(5);
+    EXPECT_EQ(gold, 0);
+    EXPECT_EQ(npc_insts[0].id, -1);
+    EXPECT_EQ(play.pixel(10, 150), builder::default_tile_color(0));
+}
+
 TEST(TextBoxes, TheChoiceSetsItsTagBeforeAnyActionTestsIt) {
     GameBuilder game = with_speaker();
     game.box(1) = {.choices = {{"Take", 5}, {"Leave", -5}}, .money = 10, .money_if = 5};

@@ -114,6 +114,51 @@ TEST(Vehicles, ItsControlsOpenTheMenuOrRunAScript) {
     EXPECT_EQ(top_menu(), 0);
 }
 
+TEST(Vehicles, ATickStartsOnlyOneOfTheirScripts) {
+    GameBuilder game = shore({.use_control = 1, .cancel_control = 2, .boarding_script = 3});
+    for (const int amount : {1, 10, 100}) game.add_script({inc_var(global_var(0), amount)});
+    Play play(game);
+    use_and_settle(play);
+    global[0] = 0;
+
+    play.tap_together({Key::space, Key::escape});
+    play.wait_frames(2);
+    EXPECT_EQ(global[0], 10) << "the cancel control's";
+
+    vehicle_state.transitions.boarding = true;
+    use_and_settle(play);
+    EXPECT_EQ(global[0], 110) << "a key in the last tick of boarding does not cost its script";
+}
+
+TEST(Vehicles, OneBoardedByTouchIsNotBoardedAgainAtTheShore) {
+    GameBuilder game = shore({.speed = 5, .boarding_script = 1, .blocked_by = TileRule::not_a});
+    game.add_script({inc_var(global_var(0))});
+    game.map(0).npc(0).activation = builder::Activation::touch;
+    Play play(game);
+    play.step(down);
+    play.wait_frames(5);
+    play.step(up);
+    play.wait_frames(5);
+    use_and_settle(play);
+    EXPECT_FALSE(vehicle_state.riding);
+    EXPECT_EQ(global[0], 1);
+    EXPECT_EQ(hero_speed[0], 4);
+}
+
+TEST(Vehicles, TheLeavingBoxStaysWhenAnotherBoxsDoorEndsTheRide) {
+    GameBuilder game = shore({.boarding_box = 1, .leaving_box = 2});
+    game.box(1) = {.door = 0, .next_script = game.add_script({inc_var(global_var(0))})};
+    game.map(0).door(0, {0, 0}).link({.to_map = 1});
+    game.map(1).door(0, {3, 3});
+    Play play(game);
+    use_and_settle(play);
+    play.close_box();
+    play.wait_for_map();
+    EXPECT_EQ(play.map(), 1);
+    EXPECT_EQ(global[0], 1);
+    EXPECT_EQ(play.box(), 2);
+}
+
 TEST(Vehicles, DoorsAndStepOnNpcsWorkOnlyIfItSaysSo) {
     for (const bool allowed : {false, true}) {
         GameBuilder game =
@@ -134,6 +179,19 @@ TEST(Vehicles, DoorsAndStepOnNpcsWorkOnlyIfItSaysSo) {
         EXPECT_EQ(vehicle_state.riding, !allowed);
         EXPECT_EQ(play.box() == 2, allowed);
     }
+}
+
+TEST(Vehicles, OneAcrossTheSeamIsBoardedByTheShortWay) {
+    GameBuilder game = shore({});
+    game.general.start = {5, 0};
+    game.map(0).edge = builder::Edge::wrap;
+    game.map(0).placed_npcs[0].position = {5, 9};
+    Play play(game);
+    play.step(up);
+    play.use();
+    play.wait_frames(10);
+    EXPECT_TRUE(vehicle_state.riding && !vehicle_state.transitions.any());
+    EXPECT_EQ(play.position(), (Point{100, 180}));
 }
 
 TEST(Vehicles, AtTheEdgeThePartyLandsOnlyIfTheMapWraps) {

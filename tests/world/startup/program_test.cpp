@@ -182,14 +182,19 @@ TEST(Shutdown, EveryWayOutLeavesNothingBehind) {
 
 TEST(Shutdown, AFolderGameLosesOnlyItsTemporaryFiles) {
     write_game({}, "game.rpgdir");
-    for (const char* name : {"a.tmp", "B.BMD", "notes.txt"})
-        put_file(fs::path("game.rpgdir") / name, "x");
+    const std::vector<Path> kept = {"game.rpgdir/notes.txt", "game.rpgdir/a.tmp.txt",
+                                    "game.rpgdir/tmp", "game.rpgdir/old.tmp/a.tmp", "beside.tmp"};
+    for (const Path& file : kept) put_file(file, "x");
+    put_file("game.rpgdir/a.tmp", "x");
+    put_file("game.rpgdir/B.BMD", "x");
+    fs::create_symlink("../beside.tmp", "game.rpgdir/link.tmp");
     Play play(CommandLine{{"game.rpgdir"}});
     play.close_window();
 
     expect_clean_end(play);
     EXPECT_FALSE(fs::exists("game.rpgdir/a.tmp") || fs::exists("game.rpgdir/B.BMD"));
-    EXPECT_TRUE(fs::exists("game.rpgdir/notes.txt") && fs::exists("game.rpgdir/game.gen"));
+    EXPECT_TRUE(fs::exists("game.rpgdir/game.gen"));
+    for (const Path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 TEST(Screenshots, TakeTheLowestFreeNumberBesideTheGame) {

@@ -121,6 +121,16 @@ TEST(HeroMovement, APushedNpcStopsAtAnotherUnlessTheGameAllowsOverlap) {
     }
 }
 
+TEST(HeroMovement, AnNpcThatWasDestroyedStopsNoPush) {
+    GameBuilder game;
+    game.map(0).add_npc({6, 5}, {.push = Push::any_way});
+    Play play(game);
+    npc_insts[1] = {.x = 140, .y = 100};
+    play.step(right);
+    play.wait_frames(15);
+    EXPECT_EQ(play.npc_tile(0), (Point{7, 5}));
+}
+
 TEST(HeroMovement, ActivatesNpcsByTouchingAndSteppingOn) {
     GameBuilder game;
     game.box(1).lines = {"Touched."};

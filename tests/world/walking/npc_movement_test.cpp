@@ -111,6 +111,17 @@ TEST(NpcMovement, SomeNeverLeaveTheirTile) {
     EXPECT_TRUE(npc_insts == expected);
 }
 
+TEST(NpcMovement, OneWithNoSpeedGivesUpAWalk) {
+    Play play(pen(Movement{}));
+    for (const int speed : {0, -4}) {
+        npc_defs[0].speed = speed;
+        npc_walker(npc_insts[0]).start_walk(Direction::right);
+        play.wait_frames(1);
+        EXPECT_FALSE(npc_walker(npc_insts[0]).is_moving()) << speed;
+        EXPECT_EQ(npc_position(npc_insts[0]), (Point{200, 40})) << speed;
+    }
+}
+
 TEST(NpcMovement, TwoNpcsNeverTakeTheSameTile) {
     GameBuilder game;
     game.map(0).add_npc({1, 1}, {.movement = Movement::pace}, Facing::right);
