@@ -2,6 +2,7 @@
 
 #include "core/audio/audio.h"
 #include "core/base/debug_log.h"
+#include "core/base/numbers.h"
 #include "core/base/program_exit.h"
 #include "core/input/keyboard.h"
 #include "core/input/video_and_input.h"
@@ -30,7 +31,9 @@ Key show_fatal_prompt(std::string_view message) {
     constexpr int page = 0;
     show_page(page);
     centerbox(160, 100, 300, 180, prompt_box_style, page);
-    print_text_centered(message, 160, 20, ui_colors[UiColor::text], page);
+    // A message that is too wide begins with its reason and ends in a path, so it loses its end.
+    const int x = larger(center_text_x(message, 160), 0);
+    print_text_outlined(message, x, 20, ui_colors[UiColor::text], page);
 
     const int color = ui_colors[UiColor::menu_item];
     print_text_outlined("Press ESC to cleanly close the program", 15, 40, color, page);

@@ -27,6 +27,11 @@ TEST_F(Prompts, AnyKeyButEscapeGoesOnAfterAFatalError) {
     EXPECT_FALSE(game.exit_code());
 }
 
+TEST_F(Prompts, AMessageThatEndsInALongPathStillShowsItsReason) {
+    Driver game([] { fatal_error_prompt("font missing from /" + std::string(60, 'x')); });
+    EXPECT_TRUE(game.shows("font missing from"));
+}
+
 TEST_F(Prompts, EscapeReportsTheFatalErrorAsAFailure) {
     Driver game([] { fatal_error_prompt("font {missing}"); });
     testing::internal::CaptureStdout();
