@@ -1,12 +1,15 @@
 #include "core/backend/system.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -113,6 +116,15 @@ void sync_folder_to_disk(const Path& folder) {
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
+}
+
+Stream lock_folder(const Path& folder, int patience_ms) {
+    Stream handle(std::fopen(folder.c_str(), "re"));
+    for (int waited = 0; handle && flock(fileno(handle.get()), LOCK_EX | LOCK_NB) != 0; ++waited) {
+        if (errno != EWOULDBLOCK || waited >= patience_ms) return nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return handle;
 }
 
 FolderCreation make_private_folder(const Path& folder) {

@@ -74,6 +74,10 @@ std::int64_t copy_range(std::FILE* source, std::int64_t from, std::FILE* destina
 bool sync_to_disk(std::FILE* stream);
 void sync_folder_to_disk(const Path& folder);
 
+// Holds the folder, against others who ask in the same way, until the result is closed. Null when
+// it has not come free within the time, or cannot be locked at all.
+Stream lock_folder(const Path& folder, int patience_ms);
+
 enum class FolderCreation { created, name_taken, failed };
 
 // Makes a new folder that only its owner may enter.

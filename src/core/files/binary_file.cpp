@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/files/letter_case.h"
+#include "core/files/write_failure.h"
 
 namespace keldrave {
 
@@ -43,7 +44,7 @@ void BinaryFile::write(std::span<const std::uint8_t> bytes) {
         count = std::fwrite(bytes.data(), 1, bytes.size(), stream_.get());
         stream_position_ += static_cast<std::int64_t>(count);
     }
-    if (count != bytes.size()) write_failed_ = true;
+    if (count != bytes.size()) fail();
     position_ += std::ssize(bytes);
 }
 
@@ -71,12 +72,17 @@ void BinaryFile::write_from(BinaryFile& source, std::int64_t count) {
 
 bool BinaryFile::flush() {
     if (!stream_) return false;
-    if (last_access_ == Access::writing && std::fflush(stream_.get()) != 0) write_failed_ = true;
+    if (last_access_ == Access::writing && std::fflush(stream_.get()) != 0) fail();
     return !write_failed_;
 }
 
 bool BinaryFile::flush_to_disk() {
     return flush() && sync_to_disk(stream_.get());
+}
+
+void BinaryFile::fail() {
+    write_failed_ = true;
+    report_write_failure();
 }
 
 // Brings the stream to `position_`. A stream also needs a seek between reading and writing.

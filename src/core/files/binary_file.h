@@ -50,6 +50,7 @@ public:
 private:
     enum class Access { none, reading, writing };
 
+    void fail();
     bool prepare(Access access);
 
     Stream stream_;

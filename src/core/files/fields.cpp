@@ -1,6 +1,9 @@
 #include "core/files/fields.h"
 
+#include <vector>
+
 #include "core/base/numbers.h"
+#include "core/base/word_arrays.h"
 
 namespace keldrave {
 namespace {
@@ -73,7 +76,9 @@ void write_long(BinaryFile& file, int value) {
 }
 
 void read_words(BinaryFile& file, std::span<int> words) {
-    for (int& word : words) word = read_word(file);
+    std::vector<std::uint8_t> bytes(words.size() * bytes_per_word);
+    file.read(bytes);
+    bytes_to_words(bytes, words);
 }
 
 void write_words(BinaryFile& file, std::span<const int> words) {

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "core/base/debug_log.h"
+#include "core/files/folder_lock.h"
 #include "core/files/game_paths.h"
 #include "core/files/letter_case.h"
 #include "core/files/scratch_file.h"
+#include "core/files/write_failure.h"
 
 namespace keldrave {
 namespace {
@@ -31,6 +33,32 @@ Path link_target(const Path& file) {
 bool may_replace(const Path& file) {
     std::error_code error;
     return !fs::exists(file, error) || open_stream(file, OpenMode::update);
+}
+
+Path folder_of(const Path& file) {
+    return file.parent_path() / ".";
+}
+
+// While the folder is held nobody else is writing under this name, so a file that has it was left
+// by a crash.
+Path scratch_stem(const Path& target, const FolderLock& lock) {
+    if (!lock.held()) return target;
+    const std::string stem = target.string() + ".unfinished";
+    std::error_code ignored;
+    fs::remove(stem + ".tmp", ignored);
+    return stem;
+}
+
+bool try_replacing(const Path& file, std::span<const std::uint8_t> content) {
+    const Path target = link_target(resolve_case(file));
+    if (!may_replace(target)) return false;
+    const FolderLock lock(folder_of(target));
+    ScratchFile replacement(scratch_stem(target, lock));
+    replacement.file().write(content);
+    if (is_temporary(file)) return replacement.file().flush() && replacement.rename_to(target);
+    if (!replacement.file().flush_to_disk() || !replacement.rename_to(target)) return false;
+    sync_folder_to_disk(folder_of(target));
+    return true;
 }
 
 }  // namespace
@@ -92,19 +120,24 @@ std::vector<std::string> read_lines(const Path& file) {
 }
 
 bool replace_file(const Path& file, std::span<const std::uint8_t> content) {
-    const Path target = link_target(resolve_case(file));
-    if (!may_replace(target)) return false;
-    ScratchFile replacement(target);
-    replacement.file().write(content);
-    if (is_temporary(file)) return replacement.file().flush() && replacement.rename_to(target);
-    if (!replacement.file().flush_to_disk() || !replacement.rename_to(target)) return false;
-    sync_folder_to_disk(target.parent_path() / ".");
-    return true;
+    const bool replaced = try_replacing(file, content);
+    if (!replaced) report_write_failure();
+    return replaced;
 }
 
 bool replace_file(const Path& file, std::string_view content) {
     return replace_file(file,
                         {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
+}
+
+bool change_file(const Path& file, const std::function<void(std::vector<std::uint8_t>&)>& change) {
+    const FolderLock lock(folder_of(link_target(resolve_case(file))));
+    std::error_code error;
+    const bool missing = !fs::exists(resolve_case(file), error) && !error;
+    auto content = missing ? std::vector<std::uint8_t>{} : read_file(file);
+    if (!content) return false;
+    change(*content);
+    return replace_file(file, *content);
 }
 
 bool CopyFile::operator()(const Path& source, const Path& destination) const {

@@ -1,7 +1,9 @@
-// Whole files and folders. None of these throws, and none minds letter case.
+// Whole files and folders. None of these minds letter case, and they report failure by their
+// result.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +41,10 @@ std::vector<std::string> read_lines(const Path& file);
 // meanwhile: the content is written beside the file, flushed to the disk and renamed over it.
 bool replace_file(const Path& file, std::span<const std::uint8_t> content);
 bool replace_file(const Path& file, std::string_view content);
+
+// Reads, changes and replaces the file, and no other copy of the program can come in between. A
+// missing file starts empty; one that cannot be read is left alone.
+bool change_file(const Path& file, const std::function<void(std::vector<std::uint8_t>&)>& change);
 
 // Returns whether it worked. `destination` is untouched when `source` cannot be read.
 inline constexpr struct CopyFile {

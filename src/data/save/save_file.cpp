@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
-#include <system_error>
 #include <vector>
 
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
 #include "core/base/word_arrays.h"
 #include "core/files/files.h"
-#include "core/files/letter_case.h"
 #include "data/save/slot_layout.h"
 
 namespace keldrave {
@@ -51,23 +48,11 @@ int read_version(const Path& file, int slot) {
     return read_slot_words(file, slot, save_version_word, 1).front();
 }
 
-// Nothing when the file may be there but cannot be read: replacing it would lose the other slots.
-std::optional<std::vector<std::uint8_t>> content_to_patch() {
-    std::error_code error;
-    const bool missing = !std::filesystem::exists(resolve_case(save_file), error) && !error;
-    return missing ? std::vector<std::uint8_t>{} : read_file(save_file);
-}
-
-bool try_patching(int slot, std::initializer_list<Patch> patches) {
-    if (!in_range(slot, 0, quick_save_slot)) return false;
-    auto content = content_to_patch();
-    if (!content) return false;
-    for (const Patch& patch : patches) put_words(*content, word_of(slot, patch.first), patch.words);
-    return replace_file(save_file, *content);
-}
-
 bool patch_slot(int slot, std::initializer_list<Patch> patches) {
-    if (try_patching(slot, patches)) return true;
+    const auto apply = [&](std::vector<std::uint8_t>& content) {
+        for (const auto& [first, words] : patches) put_words(content, word_of(slot, first), words);
+    };
+    if (in_range(slot, 0, quick_save_slot) && change_file(save_file, apply)) return true;
     debug_log("Could not write slot {} of {}", slot, save_file.string());
     return false;
 }

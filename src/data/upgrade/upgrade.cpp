@@ -2,6 +2,7 @@
 
 #include "core/files/game_paths.h"
 #include "core/files/scratch_file.h"
+#include "core/files/write_failure.h"
 #include "data/attacks.h"
 #include "data/general_data.h"
 #include "data/map_header.h"
@@ -42,16 +43,9 @@ void widen_grown_records() {
     resize_lump_records(menu_set().items, BinSize::menu_item);
 }
 
-}  // namespace
-
 // The program may end anywhere in here. A step is therefore marked as done only once its work is
 // stored, and the next opening of a folder game can take up whichever step was cut short.
-void rpgfix() {
-    if (!work_dir_is_writable()) {
-        upgrade_log(work_dir.string() + " not writable");
-        upgrade_log("Making no attempt to upgrade");
-        return;
-    }
+void run_steps() {
     upgrade_formats();
     add_archinym();
     add_vehicles();
@@ -66,6 +60,18 @@ void rpgfix() {
     move_password_to_third_form();
     apply_one_time_fixes();
     save_gen();
+}
+
+}  // namespace
+
+void rpgfix() {
+    if (!work_dir_is_writable()) {
+        upgrade_log(work_dir.string() + " not writable");
+        upgrade_log("Making no attempt to upgrade");
+        return;
+    }
+    // To go on when the disk is full would mark as done what is not.
+    if (!run_until_write_fails(run_steps)) upgrade_log(work_dir.string() + " not writable");
 }
 
 }  // namespace keldrave

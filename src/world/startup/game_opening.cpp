@@ -10,6 +10,7 @@
 #include "core/base/numbers.h"
 #include "core/base/text.h"
 #include "core/files/files.h"
+#include "core/files/folder_lock.h"
 #include "core/files/game_paths.h"
 #include "core/files/lump_archive.h"
 #include "core/input/keyboard.h"
@@ -62,6 +63,13 @@ std::string lump_prefix() {
     return game_file.stem().string();
 }
 
+// Two copies that upgraded one folder game together would convert some of its lumps twice.
+void load_and_upgrade_data() {
+    const FolderLock lock(work_dir);
+    loadgen();
+    rpgfix();
+}
+
 void unpack_scripts() {
     const Path scripts = game_lump(".ksp");
     if (file_exists(scripts)) extract_lumps(scripts, temp_dir);
@@ -88,8 +96,7 @@ void open_chosen_game() {
     log_game_start();
     read_archinym();
     load_bsave(game_lump(".fnt"), font_data, "font missing from " + game_base.string());
-    loadgen();
-    rpgfix();
+    load_and_upgrade_data();
     copy_battle_data_to_temp();
     unpack_scripts();
     fade_screen_out();
