@@ -3,7 +3,7 @@
 
 player_packages=(g++ cmake ninja-build pkg-config libfmt-dev libsdl2-dev libsdl2-mixer-dev
     timgm6mb-soundfont)
-test_packages=(libgtest-dev libgmock-dev xvfb xdotool libx11-dev)
+test_packages=(libgtest-dev libgmock-dev xvfb xdotool libx11-dev libxtst-dev lame vorbis-tools)
 check_packages=(clang clang-format clang-tidy libclang-rt-dev libbenchmark-dev)
 
 is_installed() {

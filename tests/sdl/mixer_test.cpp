@@ -1,20 +1,21 @@
 // The real mixer, with SDL's disk driver writing what would be heard to a file.
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
-#include <functional>
-#include <thread>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "core/audio/audio.h"
 #include "core/audio/music.h"
 #include "core/audio/sound.h"
-#include "core/base/numbers.h"
-#include "core/files/fields.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
+#include "gamebuilder/music.h"
+#include "sdl/tracker_modules.h"
+#include "support/child_process.h"
 #include "support/files.h"
+#include "support/recording.h"
 
 // The synthesizer loads its sound font on OpenMP threads, whose locks ThreadSanitizer cannot see.
 extern "C" const char* __tsan_default_suppressions() {
@@ -24,40 +25,18 @@ extern "C" const char* __tsan_default_suppressions() {
 namespace keldrave::test {
 namespace {
 
-constexpr int audible = 500;
-
 class RealMixer : public testing::Test {
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", "heard.raw", 1);
+        record_audio();
         setenv("SDL_DISKAUDIODELAY", "20", 1);
         temp_dir = "temp";
         work_dir = "game";
+        game_base = "game/game";
     }
 };
 
-int loudest_sample() {
-    BinaryFile output("heard.raw");
-    int loudest = 0;
-    for (auto left = output.size() / 2; left > 0; --left) {
-        loudest = larger(loudest, std::abs(read_word(output)));
-    }
-    return loudest;
-}
-
-bool eventually(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 1000 && !condition(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return condition();
-}
-
-// A tenth of a second of a square wave, in 16-bit mono at 22,050 Hz.
 std::string beep() {
-    std::string samples;
-    for (int i = 0; i < 2205; ++i) samples += words({i / 25 % 2 == 0 ? 8000 : -8000});
-    return "RIFF" + words({36 + 4410, 0}) + "WAVEfmt " +
-           words({16, 0, 1, 1, 22050, 0, 44100, 0, 2, 16}) + "data" + words({4410, 0}) + samples;
+    return builder::wav_sound("", builder::tone({.milliseconds = 200})).content;
 }
 
 TEST_F(RealMixer, ABamSongIsHeardEvenAfterSongsThatTakeNoTime) {
@@ -68,14 +47,14 @@ TEST_F(RealMixer, ABamSongIsHeardEvenAfterSongsThatTakeNoTime) {
     const OpenAudio audio;
     for (const int song : {0, 2}) {
         change_song(song);
-        const auto so_far = file_length("heard.raw");
-        ASSERT_TRUE(eventually([&] { return file_length("heard.raw") > so_far + 50000; }));
+        const auto so_far = file_length(recording_file);
+        ASSERT_TRUE(eventually([&] { return file_length(recording_file) > so_far + 50000; }));
     }
-    EXPECT_LT(loudest_sample(), audible);
+    EXPECT_FALSE(sound_was_heard());
 
     set_music_volume(max_music_volume);
     change_song(1);
-    EXPECT_TRUE(eventually([] { return loudest_sample() > audible; }));
+    EXPECT_TRUE(eventually(sound_was_heard));
     EXPECT_THAT(log_lines(), testing::IsEmpty());
 }
 
@@ -89,7 +68,7 @@ TEST_F(RealMixer, AnEffectIsHeardAndEndsInEveryGame) {
         play_sound(1);
         EXPECT_FALSE(sound_playing(1));
         play_sound(0);
-        EXPECT_TRUE(eventually([] { return !sound_playing(0) && loudest_sample() > audible; }));
+        EXPECT_TRUE(eventually([] { return !sound_playing(0) && sound_was_heard(); }));
         play_sound(0, true);
         EXPECT_TRUE(sound_playing(0));
     }
@@ -104,6 +83,63 @@ TEST_F(RealMixer, AMissingDeviceIsOnlyLogged) {
     play_sound(0);
     EXPECT_THAT(log_lines(), testing::ElementsAre("Can't open audio"));
 }
+
+std::string bam() {
+    return builder::bam_song("", {{.notes = builder::notes("C4:8 E4 G4")}}).content;
+}
+
+std::string midi() {
+    return builder::midi_song("", {{.notes = builder::notes("C4:8 E4 G4")}}).content;
+}
+
+std::string encoded_beep(const std::string& command) {
+    put_file("beep.wav", beep());
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return file_bytes("encoded");
+}
+
+std::string ogg() {
+    return encoded_beep("oggenc --quiet beep.wav --output=encoded");
+}
+
+std::string mp3() {
+    return encoded_beep("lame --quiet beep.wav encoded");
+}
+
+struct Format {
+    std::string lump;
+    std::string (*content)();
+    void (*play)() = [] { play_song_by_number(1); };
+};
+
+void play_effect() {
+    play_sound(1);
+}
+
+class RealFormats : public RealMixer, public testing::WithParamInterface<Format> {};
+
+TEST_P(RealFormats, AreHeard) {
+    put_file(work_dir / GetParam().lump, GetParam().content());
+    const OpenAudio audio;
+    GetParam().play();
+    ASSERT_THAT(log_lines(), testing::IsEmpty());
+    EXPECT_TRUE(eventually(sound_was_heard));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RealFormats,
+    testing::Values(Format{"song1.mid", midi}, Format{"song1.bam", bam}, Format{"game.1", bam},
+                    Format{"song1.mod", mod_module}, Format{"song1.xm", xm_module},
+                    Format{"song1.s3m", s3m_module}, Format{"song1.it", it_module},
+                    Format{"song1.ogg", ogg}, Format{"song1.mp3", mp3},
+                    Format{"song.wav", beep, [] { play_song_file("game/song.wav"); }},
+                    Format{"sfx1.wav", beep, play_effect}, Format{"sfx1.ogg", ogg, play_effect},
+                    Format{"sfx1.mp3", mp3, play_effect}),
+    [](const auto& format) {
+        std::string name = format.param.lump;
+        std::ranges::replace(name, '.', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace keldrave::test

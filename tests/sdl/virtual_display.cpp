@@ -3,11 +3,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/prctl.h>
@@ -62,11 +64,15 @@ Window top_window() {
 }
 
 Window the_window() {
-    for (int attempt = 0; attempt < 2000; ++attempt) {
+    for (int attempt = 0; attempt < 6000; ++attempt) {
         if (const Window window = top_window(); window != 0) return window;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     throw std::runtime_error("no window has appeared");
+}
+
+void queue_key(const char* key, bool down) {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, XStringToKeysym(key)), down, CurrentTime);
 }
 
 }  // namespace
@@ -81,6 +87,8 @@ void start_virtual_display() {
     XInitThreads();
     display = XOpenDisplay(name.c_str());
     if (display == nullptr) throw std::runtime_error("cannot reach Xvfb");
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
 }
 
 Point window_corner() {
@@ -113,6 +121,16 @@ int window_pixel(int x, int y) {
     return color;
 }
 
+std::vector<int> desktop_pixels(Point corner, Point size) {
+    XImage* const image = XGetImage(display, DefaultRootWindow(display), corner.x, corner.y, size.x,
+                                    size.y, AllPlanes, ZPixmap);
+    std::vector<int> colors(static_cast<std::size_t>(size.x) * size.y);
+    std::memcpy(colors.data(), image->data, colors.size() * sizeof(int));
+    XDestroyImage(image);
+    for (int& color : colors) color &= 0xffffff;
+    return colors;
+}
+
 void resize_window(Point size) {
     XMoveResizeWindow(display, the_window(), 0, 0, size.x, size.y);
     XSync(display, False);
@@ -126,6 +144,32 @@ void press_close_button() {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
+bool full_screen_requested() {
+    static bool requested = false;
+    const Atom full_screen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    for (XEvent event; XCheckTypedEvent(display, ClientMessage, &event) == True;) {
+        const auto& [add, state, second_state, source, unused] = event.xclient.data.l;
+        if (static_cast<Atom>(state) == full_screen) requested = add != 0;
+    }
+    return requested;
+}
+
+void tap_keys(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) queue_key(key, true);
+    for (const char* key : keys) queue_key(key, false);
+    XSync(display, False);
+}
+
+void hold_key(const char* key) {
+    queue_key(key, true);
+    XSync(display, False);
+}
+
+void release_key(const char* key) {
+    queue_key(key, false);
     XSync(display, False);
 }
 

@@ -1,16 +1,12 @@
 #include "support/play.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <utility>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "commands/commands.h"
 #include "core/video/ui_colors.h"
@@ -168,19 +164,6 @@ void write_game(const GameBuilder& game, const std::string& name) {
     } else {
         with_built_in_font(game).write_folder(name);
     }
-}
-
-void in_another_process(const std::function<void()>& function) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        EXPECT_NO_THROW(function());
-        std::fflush(nullptr);
-        std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "the other process failed";
 }
 
 Play::Play(const GameBuilder& game, GameForm form) : Play(written_game(game, form)) {}

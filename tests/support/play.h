@@ -41,10 +41,6 @@ struct CommandLine {
     std::vector<std::string> arguments;
 };
 
-// Runs the function in a copy of this process, so that it leaves nothing but files behind. Its
-// failures fail the test. No Play may exist at the time.
-void in_another_process(const std::function<void()>& function);
-
 class Play : public Driver {
 public:
     // Writes "game.rpg" or "game.rpgdir" and names it on the command line. Either saves to

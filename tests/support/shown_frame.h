@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/base/geometry.h"
+#include "support/text_search.h"
 
 namespace keldrave::test {
 
@@ -18,14 +18,6 @@ int shown_color(int x, int y);
 // How many pages have been shown so far.
 int frames_shown();
 
-struct ShownText {
-    Point position;  // of the first character's top left corner
-    int color = 0;   // of the first character
-};
-
-// Looks for the glyphs of font_data, anywhere and in any colour; the topmost match is given.
-// Blanks at either end of the text are ignored. Text is not found where it is partly covered, or
-// where the background within a character's cell has the character's own colour.
 std::optional<ShownText> find_shown_text(std::string_view text);
 
 // Every run of text that can be made out, one to a line, for the message of a failed check.

@@ -14,6 +14,7 @@
 #include "party/rules/lineup.h"
 #include "party/rules/shop_stock.h"
 #include "script/variables.h"
+#include "support/child_process.h"
 #include "support/files.h"
 #include "support/play.h"
 #include "world/map/encounters.h"
