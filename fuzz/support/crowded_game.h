@@ -3,7 +3,7 @@
 // The kept inputs in regressions/ say where to damage this game, so a change to it blunts them.
 #pragma once
 
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "gamebuilder/game_builder.h"
 
 namespace keldrave::fuzz {

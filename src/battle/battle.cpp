@@ -10,7 +10,7 @@
 #include "core/ui/prompts.h"
 #include "core/video/pages.h"
 #include "core/video/palette.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 
 namespace keldrave {
 namespace {

@@ -20,8 +20,8 @@
 #include "core/input/keyboard.h"
 #include "core/video/palette.h"
 #include "core/video/present.h"
-#include "data/general_data.h"
-#include "data/play_clock.h"
+#include "data/general/general_data.h"
+#include "data/general/play_clock.h"
 #include "script/timers.h"
 
 namespace keldrave {

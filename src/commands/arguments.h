@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/base/numbers.h"
-#include "data/direction.h"
+#include "data/map/direction.h"
 #include "party/roster.h"
 #include "script/command_table.h"
 

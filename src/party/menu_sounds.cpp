@@ -1,7 +1,7 @@
 #include "party/menu_sounds.h"
 
 #include "core/audio/sound.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 
 namespace keldrave {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

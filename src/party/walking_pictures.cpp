@@ -5,7 +5,7 @@
 #include "core/base/numbers.h"
 #include "core/video/packed_sprite.h"
 #include "core/video/sprite_format.h"
-#include "data/palettes.h"
+#include "data/color/palettes.h"
 #include "party/roster.h"
 
 namespace keldrave {

@@ -9,7 +9,7 @@
 
 #include "core/video/pages.h"
 #include "core/video/sprite.h"
-#include "data/direction.h"
+#include "data/map/direction.h"
 
 namespace keldrave {
 

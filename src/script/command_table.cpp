@@ -1,7 +1,7 @@
 #include "script/command_table.h"
 
 #include "core/base/numbers.h"
-#include "data/buffer_strings.h"
+#include "data/encoding/buffer_strings.h"
 #include "script/cache.h"
 #include "script/instances.h"
 

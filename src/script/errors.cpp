@@ -7,9 +7,9 @@
 #include "core/video/present.h"
 #include "core/video/text.h"
 #include "core/video/ui_colors.h"
-#include "data/general_data.h"
-#include "data/menu_records.h"
-#include "data/party_tables.h"
+#include "data/general/general_data.h"
+#include "data/party/party_tables.h"
+#include "data/text/menus.h"
 #include "script/plot_strings.h"
 
 namespace keldrave {

@@ -5,8 +5,8 @@
 
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
-#include "data/general_data.h"
-#include "data/script_names.h"
+#include "data/general/general_data.h"
+#include "data/general/script_names.h"
 #include "script/cache.h"
 #include "script/errors.h"
 #include "script/value_stack.h"

@@ -7,7 +7,7 @@
 #include "core/files/fields.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
-#include "data/script_names.h"
+#include "data/general/script_names.h"
 #include "script/errors.h"
 
 namespace keldrave {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/base/numbers.h"
-#include "data/script_globals.h"
+#include "data/general/script_globals.h"
 #include "script/fault.h"
 #include "script/instances.h"
 

@@ -10,7 +10,7 @@
 #include "core/audio/music.h"
 #include "core/base/bstack.h"
 #include "core/base/random.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "gamebuilder/music.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"

@@ -1,6 +1,6 @@
 #include "commands/scripted_play.h"
 #include "core/backend/system.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "gamebuilder/music.h"
 #include "support/backend/mixer.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "commands/scripted_play.h"
-#include "data/enemies.h"
-#include "data/general_data.h"
-#include "data/map_header.h"
-#include "data/npc_records.h"
+#include "data/combat/enemies.h"
+#include "data/general/general_data.h"
+#include "data/map/map_header.h"
+#include "data/map/npcs.h"
 #include "party/menus/menu_stack.h"
 #include "party/rules/inventory.h"
 #include "script/command_table.h"

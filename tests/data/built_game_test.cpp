@@ -9,28 +9,28 @@
 #include "core/video/palette16.h"
 #include "core/video/sprite_cache.h"
 #include "core/video/ui_colors.h"
-#include "data/attacks.h"
-#include "data/door_records.h"
-#include "data/enemies.h"
-#include "data/formation_sets.h"
-#include "data/formations.h"
-#include "data/general_data.h"
-#include "data/global_texts.h"
-#include "data/heroes.h"
-#include "data/items.h"
-#include "data/map_header.h"
-#include "data/map_lumps.h"
-#include "data/menu_records.h"
-#include "data/names.h"
-#include "data/npc_records.h"
-#include "data/palettes.h"
-#include "data/script_names.h"
-#include "data/shops.h"
-#include "data/text_box_records.h"
-#include "data/tile_animation.h"
-#include "data/tile_map_file.h"
+#include "data/color/palettes.h"
+#include "data/combat/attacks.h"
+#include "data/combat/enemies.h"
+#include "data/combat/formations.h"
+#include "data/general/general_data.h"
+#include "data/general/script_names.h"
+#include "data/map/doors.h"
+#include "data/map/formation_sets.h"
+#include "data/map/map_header.h"
+#include "data/map/map_lumps.h"
+#include "data/map/npcs.h"
+#include "data/map/tile_animation.h"
+#include "data/map/tile_map_file.h"
+#include "data/map/vehicles.h"
+#include "data/party/heroes.h"
+#include "data/party/items.h"
+#include "data/party/shops.h"
+#include "data/text/global_texts.h"
+#include "data/text/menus.h"
+#include "data/text/names.h"
+#include "data/text/text_boxes.h"
 #include "data/upgrade/upgrade.h"
-#include "data/vehicle_records.h"
 #include "support/files.h"
 #include "support/open_game.h"
 
@@ -304,7 +304,7 @@ TEST_F(BuiltGame, Menus) {
 
     MenuDef menu;
     LoadMenuData(menu, 1);
-    EXPECT_THAT(std::tie(menu.name, menu.box_style, menu.text_colour, menu.max_rows),
+    EXPECT_THAT(std::tie(menu.name, menu.box_style, menu.text_color, menu.max_rows),
                 FieldsAre("Camp", 2, 3, 4));
     EXPECT_THAT(menu.flags, FieldsAre(false, false, true, false, false, true, false, false));
     EXPECT_THAT(menu.layout,

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/video/draw.h"
-#include "data/palettes.h"
+#include "data/color/palettes.h"
 #include "party/rules/lineup.h"
 #include "support/open_game.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/video/ui_colors.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "party/menus/menu_stack.h"
 #include "sample/sample_game.h"
 #include "script/instances.h"

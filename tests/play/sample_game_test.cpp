@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/music.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
 #include "play/adventurer.h"

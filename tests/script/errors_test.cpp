@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/video/ui_colors.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "support/driver.h"
 #include "support/files.h"
 

@@ -1,6 +1,6 @@
 // Script files, the cache and the starting of instances.
 
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "script/cache.h"
 #include "script/engine.h"
 #include "support/files.h"

@@ -6,10 +6,10 @@
 #include "core/video/font.h"
 #include "core/video/palette16.h"
 #include "core/video/sprite_cache.h"
-#include "data/formations.h"
-#include "data/general_data.h"
-#include "data/global_texts.h"
-#include "data/palettes.h"
+#include "data/color/palettes.h"
+#include "data/combat/formations.h"
+#include "data/general/general_data.h"
+#include "data/text/global_texts.h"
 
 namespace keldrave::test {
 

@@ -10,7 +10,7 @@
 
 #include "commands/commands.h"
 #include "core/video/ui_colors.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "script/command_table.h"
 #include "script/instances.h"
 #include "world/browser/browser.h"

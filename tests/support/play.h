@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/base/geometry.h"
-#include "data/direction.h"
+#include "data/map/direction.h"
 #include "support/driver.h"
 #include "support/open_game.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/tags.h"
+#include "data/general/tags.h"
 
 namespace keldrave::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "battle/animation/script.h"
 #include "core/base/numbers.h"
-#include "data/items.h"
+#include "data/party/items.h"
 #include "party/roster.h"
 
 namespace keldrave {

@@ -14,8 +14,8 @@
 #include "core/video/present.h"
 #include "core/video/text.h"
 #include "core/video/ui_colors.h"
-#include "data/general_data.h"
-#include "data/global_texts.h"
+#include "data/general/general_data.h"
+#include "data/text/global_texts.h"
 #include "party/roster.h"
 #include "script/timers.h"
 

@@ -7,7 +7,7 @@
 #include "core/video/draw.h"
 #include "core/video/text.h"
 #include "core/video/ui_colors.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "party/rules/inventory.h"
 
 namespace keldrave {

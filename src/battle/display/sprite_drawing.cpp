@@ -10,7 +10,7 @@
 #include "core/video/packed_sprite.h"
 #include "core/video/sprite_effects.h"
 #include "core/video/text.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 
 namespace keldrave {
 namespace {

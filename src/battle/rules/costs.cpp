@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/base/numbers.h"
-#include "data/items.h"
+#include "data/party/items.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
 #include "party/rules/spells.h"

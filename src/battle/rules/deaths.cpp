@@ -8,7 +8,7 @@
 #include "battle/rules/targets.h"
 #include "core/audio/sound.h"
 #include "core/base/numbers.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 
 namespace keldrave {
 namespace {

@@ -7,9 +7,9 @@
 #include <fmt/core.h>
 
 #include "core/base/numbers.h"
-#include "data/general_data.h"
-#include "data/global_texts.h"
-#include "data/spread.h"
+#include "data/combat/spread.h"
+#include "data/general/general_data.h"
+#include "data/text/global_texts.h"
 #include "party/rules/damage.h"
 
 namespace keldrave {

@@ -10,7 +10,7 @@
 #include "battle/rules/running.h"
 #include "battle/rules/spawning.h"
 #include "battle/rules/targets.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
 
 namespace keldrave {
 namespace {

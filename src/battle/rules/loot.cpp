@@ -4,8 +4,8 @@
 
 #include "core/base/numbers.h"
 #include "core/base/random.h"
-#include "data/global_texts.h"
-#include "data/names.h"
+#include "data/text/global_texts.h"
+#include "data/text/names.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
 #include "party/rules/levels.h"

@@ -4,8 +4,8 @@
 #include "battle/rules/hit.h"
 #include "core/backend/clock.h"
 #include "core/base/numbers.h"
-#include "data/general_data.h"
-#include "data/spread.h"
+#include "data/combat/spread.h"
+#include "data/general/general_data.h"
 
 namespace keldrave {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/base/numbers.h"
 #include "core/base/random.h"
 #include "core/input/controls.h"
-#include "data/global_texts.h"
+#include "data/text/global_texts.h"
 
 namespace keldrave {
 namespace {

@@ -12,9 +12,9 @@
 #include "battle/state/player_state.h"
 #include "battle/state/sprite.h"
 #include "core/video/blink.h"
-#include "data/attacks.h"
-#include "data/formations.h"
-#include "data/inventory_slot.h"
+#include "data/combat/attacks.h"
+#include "data/combat/formations.h"
+#include "data/party/inventory_slot.h"
 
 namespace keldrave {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/base/geometry.h"
-#include "data/enemies.h"
-#include "data/stats.h"
+#include "data/combat/enemies.h"
+#include "data/combat/stats.h"
 
 namespace keldrave {
 

@@ -5,7 +5,7 @@
 #include "core/files/game_paths.h"
 #include "core/video/packed_sprite.h"
 #include "core/video/page_file.h"
-#include "data/palettes.h"
+#include "data/color/palettes.h"
 #include "party/roster.h"
 
 namespace keldrave {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/state/combatant.h"
-#include "data/attacks.h"
-#include "data/party_tables.h"
+#include "data/combat/attacks.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

@@ -8,7 +8,7 @@
 #include "commands/entry.h"
 #include "core/audio/music.h"
 #include "core/audio/sound.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "script/command_state.h"
 
 namespace keldrave::commands {

@@ -9,7 +9,7 @@
 #include "core/backend/system.h"
 #include "core/base/numbers.h"
 #include "core/base/random.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 
 namespace keldrave::commands {
 

@@ -9,8 +9,8 @@
 #include "commands/arguments.h"
 #include "commands/entry.h"
 #include "core/video/palette.h"
-#include "data/general_data.h"
-#include "data/palettes.h"
+#include "data/color/palettes.h"
+#include "data/general/general_data.h"
 
 namespace keldrave::commands {
 

@@ -6,7 +6,7 @@
 
 #include "commands/arguments.h"
 #include "commands/entry.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "world/events/box_actions.h"
 #include "world/events/vehicles.h"
 #include "world/state/current_map.h"

@@ -6,7 +6,7 @@
 
 #include "commands/arguments.h"
 #include "commands/entry.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "script/instances.h"
 #include "script/plot_strings.h"
 #include "script/script_file.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "commands/entry.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "world/map/encounters.h"
 #include "world/state/trail.h"
 

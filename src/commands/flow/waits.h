@@ -5,8 +5,8 @@
 
 #include "commands/arguments.h"
 #include "commands/entry.h"
-#include "data/general_data.h"
-#include "data/npc_records.h"
+#include "data/general/general_data.h"
+#include "data/map/npcs.h"
 #include "script/errors.h"
 
 namespace keldrave::commands {

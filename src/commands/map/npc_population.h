@@ -8,7 +8,7 @@
 #include "commands/arguments.h"
 #include "commands/entry.h"
 #include "commands/map/npcs.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "world/map/npc_pictures.h"
 
 namespace keldrave::commands {

@@ -7,9 +7,9 @@
 
 #include "commands/arguments.h"
 #include "commands/entry.h"
-#include "data/general_data.h"
-#include "data/map_header.h"
-#include "data/tilesets.h"
+#include "data/general/general_data.h"
+#include "data/map/map_header.h"
+#include "data/map/tilesets.h"
 #include "world/map/map_loading.h"
 
 namespace keldrave::commands {

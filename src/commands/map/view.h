@@ -6,7 +6,7 @@
 #include "commands/arguments.h"
 #include "commands/entry.h"
 #include "core/video/tile_map.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "world/map/camera.h"
 #include "world/map/map_loading.h"
 #include "world/state/current_map.h"

@@ -7,7 +7,7 @@
 
 #include "commands/arguments.h"
 #include "commands/entry.h"
-#include "data/items.h"
+#include "data/party/items.h"
 #include "party/rules/automatic_tags.h"
 #include "party/rules/equipment.h"
 #include "party/rules/inventory.h"

@@ -5,7 +5,7 @@
 
 #include "commands/arguments.h"
 #include "commands/entry.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "party/roster.h"
 #include "party/rules/lineup.h"
 #include "party/screens/joining.h"

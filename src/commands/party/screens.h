@@ -5,8 +5,8 @@
 
 #include "commands/arguments.h"
 #include "commands/entry.h"
-#include "data/general_data.h"
-#include "data/global_texts.h"
+#include "data/general/general_data.h"
+#include "data/text/global_texts.h"
 #include "party/screens/equip_screen.h"
 #include "party/screens/hero_picker.h"
 #include "party/screens/item_screen.h"

@@ -9,7 +9,7 @@
 #include "commands/arguments.h"
 #include "commands/entry.h"
 #include "core/base/debug_log.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "party/rules/outside_battle.h"
 #include "party/rules/spells.h"
 #include "script/errors.h"

@@ -6,8 +6,8 @@
 
 #include "commands/arguments.h"
 #include "commands/entry.h"
-#include "data/general_data.h"
-#include "data/palettes.h"
+#include "data/color/palettes.h"
+#include "data/general/general_data.h"
 #include "party/walking_pictures.h"
 
 namespace keldrave::commands {

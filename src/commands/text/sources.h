@@ -8,10 +8,10 @@
 #include "commands/arguments.h"
 #include "commands/entry.h"
 #include "commands/text/editing.h"
-#include "data/general_data.h"
-#include "data/global_texts.h"
-#include "data/names.h"
-#include "data/text_box_records.h"
+#include "data/general/general_data.h"
+#include "data/text/global_texts.h"
+#include "data/text/names.h"
+#include "data/text/text_boxes.h"
 #include "script/errors.h"
 
 namespace keldrave::commands {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "data/record_fields.h"
+#include "data/encoding/record_fields.h"
 
 namespace keldrave {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "data/inventory_slot.h"
+#include "data/party/inventory_slot.h"
 
 namespace keldrave {
 

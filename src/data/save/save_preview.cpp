@@ -1,8 +1,8 @@
 #include "data/save/save_preview.h"
 
-#include "data/names.h"
-#include "data/play_clock.h"
 #include "data/save/save_file.h"
+#include "data/text/names.h"
+#include "data/text/play_time.h"
 
 namespace keldrave {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

@@ -7,15 +7,15 @@
 #include <array>
 
 #include "core/base/geometry.h"
-#include "data/direction.h"
-#include "data/general_data.h"
-#include "data/inventory_slot.h"
-#include "data/npc_records.h"
-#include "data/party_tables.h"
-#include "data/script_globals.h"
-#include "data/shops.h"
-#include "data/tags.h"
-#include "data/vehicle_records.h"
+#include "data/general/general_data.h"
+#include "data/general/script_globals.h"
+#include "data/general/tags.h"
+#include "data/map/direction.h"
+#include "data/map/npcs.h"
+#include "data/map/vehicles.h"
+#include "data/party/inventory_slot.h"
+#include "data/party/party_tables.h"
+#include "data/party/shops.h"
 
 namespace keldrave {
 

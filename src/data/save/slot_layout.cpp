@@ -6,9 +6,9 @@
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/video/tile_map.h"
-#include "data/heroes.h"
-#include "data/map_header.h"
-#include "data/record_fields.h"
+#include "data/encoding/record_fields.h"
+#include "data/map/map_header.h"
+#include "data/party/heroes.h"
 #include "data/save/inventory_forms.h"
 
 namespace keldrave {

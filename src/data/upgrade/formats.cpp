@@ -22,15 +22,15 @@
 #include "core/video/font.h"
 #include "core/video/palette16.h"
 #include "core/video/text.h"
-#include "data/attacks.h"
-#include "data/door_records.h"
-#include "data/general_data.h"
-#include "data/map_lumps.h"
-#include "data/palettes.h"
-#include "data/stats.h"
-#include "data/text_box_records.h"
-#include "data/tile_animation.h"
-#include "data/tile_map_file.h"
+#include "data/color/palettes.h"
+#include "data/combat/attacks.h"
+#include "data/combat/stats.h"
+#include "data/general/general_data.h"
+#include "data/map/doors.h"
+#include "data/map/map_lumps.h"
+#include "data/map/tile_animation.h"
+#include "data/map/tile_map_file.h"
+#include "data/text/text_boxes.h"
 #include "data/upgrade/lump_edits.h"
 #include "data/upgrade/password.h"
 #include "data/upgrade/progress.h"
@@ -77,7 +77,7 @@ void convert_doors() {
     upgrade_log("Updating Door Format...");
     std::vector<int> words(old_map_count * words_per_map);
     if (file_exists(game_lump(".dor"))) load_bsave(game_lump(".dor"), words, "No doors");
-    write_record(door_lump(), 0, words);
+    write_record(door_file(), 0, words);
 }
 
 void install_default_font() {

@@ -14,11 +14,11 @@
 #include "core/files/fields.h"
 #include "core/files/files.h"
 #include "core/files/records.h"
-#include "data/attacks.h"
-#include "data/enemies.h"
-#include "data/formations.h"
-#include "data/general_data.h"
-#include "data/heroes.h"
+#include "data/combat/attacks.h"
+#include "data/combat/enemies.h"
+#include "data/combat/formations.h"
+#include "data/general/general_data.h"
+#include "data/party/heroes.h"
 #include "data/upgrade/progress.h"
 
 namespace keldrave {

@@ -11,7 +11,7 @@
 #include <span>
 
 #include "core/base/path.h"
-#include "data/record_sizes.h"
+#include "data/encoding/record_sizes.h"
 
 namespace keldrave {
 

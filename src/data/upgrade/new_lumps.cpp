@@ -16,18 +16,18 @@
 #include "core/files/game_paths.h"
 #include "core/files/lump_archive.h"
 #include "core/video/palette.h"
-#include "data/attacks.h"
-#include "data/buffer_strings.h"
-#include "data/game_description.h"
-#include "data/general_data.h"
-#include "data/menu_records.h"
-#include "data/names.h"
-#include "data/palettes.h"
-#include "data/record_sizes.h"
-#include "data/ui_color_sets.h"
+#include "data/color/palettes.h"
+#include "data/color/ui_color_sets.h"
+#include "data/combat/attacks.h"
+#include "data/encoding/buffer_strings.h"
+#include "data/encoding/record_sizes.h"
+#include "data/general/game_description.h"
+#include "data/general/general_data.h"
+#include "data/map/vehicles.h"
+#include "data/text/menus.h"
+#include "data/text/names.h"
 #include "data/upgrade/lump_edits.h"
 #include "data/upgrade/progress.h"
-#include "data/vehicle_records.h"
 
 namespace keldrave {
 namespace {
@@ -95,7 +95,7 @@ void add_archinym() {
 void add_vehicles() {
     constexpr std::string_view stock_lump = "keldrave.veh";
     constexpr int last_stock_vehicle = 2;
-    if (file_exists(vehicle_lump())) return;
+    if (file_exists(vehicle_file())) return;
     upgrade_log("add vehicle data");
     const std::optional<Path> blank_game = find_support_file("keldrave.new");
     if (!blank_game) return;
@@ -104,7 +104,7 @@ void add_vehicles() {
     if (!vehicles) return;
     gen[Gen::last_vehicle] = last_stock_vehicle;
     save_gen();
-    replace_file(vehicle_lump(), *vehicles);
+    replace_file(vehicle_file(), *vehicles);
 }
 
 void add_attack_extensions() {

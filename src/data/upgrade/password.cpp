@@ -10,7 +10,7 @@
 #include "core/base/random.h"
 #include "core/base/text.h"
 #include "core/base/word_arrays.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 
 namespace keldrave {
 namespace {

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/base/text.h"
-#include "data/general_data.h"
-#include "data/global_texts.h"
-#include "data/script_names.h"
+#include "data/general/general_data.h"
+#include "data/general/script_names.h"
+#include "data/text/global_texts.h"
 #include "party/text_codes.h"
 #include "script/script_file.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/menu_records.h"
+#include "data/text/menus.h"
 
 namespace keldrave {
 

@@ -63,7 +63,7 @@ void draw_scroll_bar(const MenuDef& menu, const ListCursor& list, int page) {
 int item_color(const MenuDef& menu, const MenuState& state, int slot) {
     const bool selected = state.active && slot == state.list.cursor;
     const bool enabled = !menu.items[slot].disabled;
-    if (!selected && enabled && menu.text_colour != 0) return menu.text_colour;
+    if (!selected && enabled && menu.text_color != 0) return menu.text_color;
     return entry_color(selected, state.blink, enabled);
 }
 

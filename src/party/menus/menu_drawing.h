@@ -6,7 +6,7 @@
 
 #include "core/base/geometry.h"
 #include "core/video/pages.h"
-#include "data/menu_records.h"
+#include "data/text/menus.h"
 #include "party/menus/menu_state.h"
 
 namespace keldrave {

@@ -8,7 +8,7 @@ namespace {
 
 enum class MenuField {
     box_style = 12,
-    text_colour,
+    text_color,
     max_rows,
     flags,
     x_offset,
@@ -40,7 +40,7 @@ bool with_menu_field(Menu& menu, int offset, Use use) {
     // clang-format off
     switch (static_cast<MenuField>(offset)) {
         case MenuField::box_style:   use(menu.box_style);         break;
-        case MenuField::text_colour: use(menu.text_colour);       break;
+        case MenuField::text_color: use(menu.text_color);       break;
         case MenuField::max_rows:    use(menu.max_rows);          break;
         case MenuField::x_offset:    use(menu.layout.x_offset);   break;
         case MenuField::y_offset:    use(menu.layout.y_offset);   break;

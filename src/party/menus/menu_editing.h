@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/menu_records.h"
+#include "data/text/menus.h"
 
 namespace keldrave {
 

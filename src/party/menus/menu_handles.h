@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/menu_records.h"
+#include "data/text/menus.h"
 
 namespace keldrave {
 

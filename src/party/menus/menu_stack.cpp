@@ -5,8 +5,8 @@
 
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
-#include "data/map_header.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
+#include "data/map/map_header.h"
 #include "party/menus/menu_handles.h"
 
 namespace keldrave {

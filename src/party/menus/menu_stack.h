@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "data/menu_records.h"
+#include "data/text/menus.h"
 #include "party/menus/menu_state.h"
 
 namespace keldrave {

@@ -3,7 +3,7 @@
 
 #include "core/ui/list.h"
 #include "core/video/blink.h"
-#include "data/menu_records.h"
+#include "data/text/menus.h"
 
 namespace keldrave {
 

@@ -1,9 +1,9 @@
 #include "party/rules/automatic_tags.h"
 
 #include "core/base/numbers.h"
-#include "data/general_data.h"
-#include "data/items.h"
-#include "data/tags.h"
+#include "data/general/general_data.h"
+#include "data/general/tags.h"
+#include "data/party/items.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
 

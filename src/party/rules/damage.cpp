@@ -2,8 +2,8 @@
 
 #include "core/base/numbers.h"
 #include "core/base/random.h"
-#include "data/spread.h"
-#include "data/stats.h"
+#include "data/combat/spread.h"
+#include "data/combat/stats.h"
 
 namespace keldrave {
 

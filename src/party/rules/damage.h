@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "data/attacks.h"
+#include "data/combat/attacks.h"
 
 namespace keldrave {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/base/numbers.h"
-#include "data/items.h"
+#include "data/party/items.h"
 #include "party/roster.h"
 #include "party/rules/growth.h"
 #include "party/rules/inventory.h"

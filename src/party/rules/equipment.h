@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "data/items.h"
-#include "data/party_tables.h"
+#include "data/party/items.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

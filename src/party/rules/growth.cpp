@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/base/numbers.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 
 namespace keldrave {
 namespace {

@@ -1,7 +1,7 @@
 // The curves along which heroes grow. All of them take any level at all, and saturate.
 #pragma once
 
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

@@ -3,8 +3,8 @@
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/base/text.h"
-#include "data/items.h"
-#include "data/names.h"
+#include "data/party/items.h"
+#include "data/text/names.h"
 
 namespace keldrave {
 

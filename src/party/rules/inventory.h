@@ -3,7 +3,7 @@
 // As in the game's records, an item is named here by its number + 1, and 0 names none.
 #pragma once
 
-#include "data/inventory_slot.h"
+#include "data/party/inventory_slot.h"
 
 namespace keldrave {
 

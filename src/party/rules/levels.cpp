@@ -3,7 +3,7 @@
 #include <bitset>
 
 #include "core/base/numbers.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "party/roster.h"
 #include "party/rules/equipment.h"
 #include "party/rules/growth.h"

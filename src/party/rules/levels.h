@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

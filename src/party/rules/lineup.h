@@ -1,8 +1,8 @@
 // Heroes entering the party, changing places in it and leaving it. Heroes are named by number + 1.
 #pragma once
 
-#include "data/items.h"
-#include "data/party_tables.h"
+#include "data/party/items.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "core/base/numbers.h"
-#include "data/attacks.h"
-#include "data/general_data.h"
+#include "data/combat/attacks.h"
+#include "data/general/general_data.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
 #include "party/rules/damage.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "data/shops.h"
+#include "data/party/shops.h"
 
 namespace keldrave {
 

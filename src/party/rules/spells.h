@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "data/attacks.h"
-#include "data/party_tables.h"
+#include "data/combat/attacks.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

@@ -1,7 +1,7 @@
 // The screen on which the player changes what the active heroes wear.
 #pragma once
 
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

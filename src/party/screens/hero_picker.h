@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

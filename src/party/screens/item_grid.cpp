@@ -1,7 +1,7 @@
 #include "party/screens/item_grid.h"
 
 #include "core/base/numbers.h"
-#include "data/inventory_slot.h"
+#include "data/party/inventory_slot.h"
 #include "party/screens/menu_screen.h"
 
 namespace keldrave {

@@ -1,7 +1,7 @@
 #include "party/screens/menu_screen.h"
 
 #include "core/input/keyboard.h"
-#include "data/play_clock.h"
+#include "data/general/play_clock.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
 

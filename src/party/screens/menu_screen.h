@@ -5,7 +5,7 @@
 
 #include "core/input/controls.h"
 #include "core/ui/screen_loop.h"
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/base/geometry.h"
-#include "data/minimap.h"
+#include "data/map/minimap.h"
 
 namespace keldrave {
 

@@ -6,7 +6,7 @@
 
 #include "core/base/numbers.h"
 #include "core/video/draw.h"
-#include "data/global_texts.h"
+#include "data/text/global_texts.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
 #include "party/rules/lineup.h"

@@ -7,8 +7,8 @@
 #include "core/video/boxes.h"
 #include "core/video/text.h"
 #include "core/video/ui_colors.h"
-#include "data/global_texts.h"
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
+#include "data/text/global_texts.h"
 
 namespace keldrave {
 

@@ -8,7 +8,7 @@
 #include "core/base/numbers.h"
 #include "core/base/text.h"
 #include "core/video/draw.h"
-#include "data/global_texts.h"
+#include "data/text/global_texts.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
 #include "party/rules/spells.h"

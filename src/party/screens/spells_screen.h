@@ -1,7 +1,7 @@
 // The screen on which the player looks through the active heroes' spells and casts them.
 #pragma once
 
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

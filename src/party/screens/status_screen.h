@@ -1,7 +1,7 @@
 // The screen that shows the active heroes' stats and how the elements affect them.
 #pragma once
 
-#include "data/party_tables.h"
+#include "data/party/party_tables.h"
 
 namespace keldrave {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "data/attacks.h"
+#include "data/combat/attacks.h"
 #include "party/rules/outside_battle.h"
 #include "party/screens/menu_screen.h"
 

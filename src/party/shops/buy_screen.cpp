@@ -8,7 +8,7 @@
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/input/keyboard.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "party/rules/inventory.h"
 #include "party/rules/shop_stock.h"
 #include "party/screens/menu_screen.h"

@@ -1,7 +1,7 @@
 // The screen on which a shop offers its items, or its heroes.
 #pragma once
 
-#include "data/shops.h"
+#include "data/party/shops.h"
 
 namespace keldrave {
 

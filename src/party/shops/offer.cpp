@@ -6,8 +6,8 @@
 
 #include <fmt/core.h>
 
-#include "data/items.h"
-#include "data/palettes.h"
+#include "data/color/palettes.h"
+#include "data/party/items.h"
 #include "party/roster.h"
 #include "party/rules/automatic_tags.h"
 #include "party/rules/inventory.h"

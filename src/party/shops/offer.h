@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/video/sprite_cache.h"
-#include "data/global_texts.h"
-#include "data/shops.h"
+#include "data/party/shops.h"
+#include "data/text/global_texts.h"
 
 namespace keldrave {
 

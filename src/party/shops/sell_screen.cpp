@@ -7,8 +7,8 @@
 
 #include "core/base/numbers.h"
 #include "core/input/keyboard.h"
-#include "data/items.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
+#include "data/party/items.h"
 #include "party/rules/automatic_tags.h"
 #include "party/rules/inventory.h"
 #include "party/rules/shop_stock.h"

@@ -1,7 +1,7 @@
 // The screen on which the party sells its items to a shop.
 #pragma once
 
-#include "data/shops.h"
+#include "data/party/shops.h"
 
 namespace keldrave {
 

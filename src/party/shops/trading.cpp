@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "data/global_texts.h"
-#include "data/names.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
+#include "data/text/global_texts.h"
+#include "data/text/names.h"
 #include "party/screens/screen_drawing.h"
 
 namespace keldrave {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/video/blink.h"
-#include "data/shops.h"
+#include "data/party/shops.h"
 
 namespace keldrave {
 

@@ -9,7 +9,7 @@
 #include "core/video/draw.h"
 #include "core/video/text.h"
 #include "core/video/ui_colors.h"
-#include "data/script_names.h"
+#include "data/general/script_names.h"
 #include "script/cache.h"
 #include "script/debugger/state_text.h"
 #include "script/variables.h"

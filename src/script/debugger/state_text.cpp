@@ -9,7 +9,7 @@
 
 #include "core/base/numbers.h"
 #include "core/base/text.h"
-#include "data/script_names.h"
+#include "data/general/script_names.h"
 #include "script/errors.h"
 #include "script/instances.h"
 #include "script/value_stack.h"

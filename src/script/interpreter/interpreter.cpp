@@ -2,7 +2,7 @@
 
 #include "core/base/debug_log.h"
 #include "core/input/input_hooks.h"
-#include "data/script_names.h"
+#include "data/general/script_names.h"
 #include "script/debugger/debugger.h"
 #include "script/interpreter/statements.h"
 

@@ -20,7 +20,7 @@
 #include "core/video/present.h"
 #include "core/video/text.h"
 #include "core/video/ui_colors.h"
-#include "data/game_description.h"
+#include "data/general/game_description.h"
 #include "world/browser/entries.h"
 
 namespace keldrave {

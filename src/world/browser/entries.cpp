@@ -11,7 +11,7 @@
 #include "core/files/game_paths.h"
 #include "core/files/listing.h"
 #include "core/files/lump_archive.h"
-#include "data/game_description.h"
+#include "data/general/game_description.h"
 
 namespace keldrave {
 namespace {

@@ -10,8 +10,8 @@
 #include "core/video/draw.h"
 #include "core/video/text.h"
 #include "core/video/ui_colors.h"
-#include "data/names.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
+#include "data/text/names.h"
 
 namespace keldrave {
 namespace {

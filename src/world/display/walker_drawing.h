@@ -1,7 +1,7 @@
 // The party and the NPCs, drawn on `draw_page` where the camera sees them.
 #pragma once
 
-#include "data/direction.h"
+#include "data/map/direction.h"
 
 namespace keldrave {
 

@@ -1,7 +1,7 @@
 // What a text box does as it closes.
 #pragma once
 
-#include "data/text_box_records.h"
+#include "data/text/text_boxes.h"
 
 namespace keldrave {
 

@@ -4,9 +4,9 @@
 
 #include "core/base/numbers.h"
 #include "core/video/palette.h"
-#include "data/door_records.h"
-#include "data/map_lumps.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
+#include "data/map/doors.h"
+#include "data/map/map_lumps.h"
 #include "world/events/map_entry.h"
 #include "world/map/camera.h"
 #include "world/map/encounters.h"
@@ -22,7 +22,7 @@ void travel(const DoorLink& link) {
     arrival.after_battle = false;
     arrival.keep_vehicle = link.dest_map == current_map;
     current_map = link.dest_map;
-    LoadDoors(door_lump(), doors, current_map);
+    LoadDoors(door_file(), doors, current_map);
     set_trail_position(0, position_of(entry_or(doors, link.dest_door).tile()));
     fade_screen_out();
     needf = 2;

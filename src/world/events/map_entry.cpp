@@ -7,9 +7,9 @@
 
 #include "core/audio/music.h"
 #include "core/ui/prompts.h"
-#include "data/general_data.h"
-#include "data/map_header.h"
-#include "data/names.h"
+#include "data/general/general_data.h"
+#include "data/map/map_header.h"
+#include "data/text/names.h"
 #include "party/rules/automatic_tags.h"
 #include "script/instances.h"
 #include "world/events/vehicles.h"

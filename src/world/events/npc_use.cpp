@@ -1,7 +1,7 @@
 #include "world/events/npc_use.h"
 
 #include "core/base/numbers.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "party/rules/automatic_tags.h"
 #include "party/rules/inventory.h"
 #include "script/instances.h"

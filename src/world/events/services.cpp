@@ -1,6 +1,6 @@
 #include "world/events/services.h"
 
-#include "data/tilesets.h"
+#include "data/map/tilesets.h"
 #include "party/menu_sounds.h"
 #include "party/menus/menu_stack.h"
 #include "party/screens/minimap_screen.h"

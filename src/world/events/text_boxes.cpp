@@ -7,8 +7,8 @@
 
 #include "core/audio/music.h"
 #include "core/input/controls.h"
-#include "data/general_data.h"
-#include "data/tags.h"
+#include "data/general/general_data.h"
+#include "data/general/tags.h"
 #include "party/menu_sounds.h"
 #include "party/text_codes.h"
 #include "script/instances.h"

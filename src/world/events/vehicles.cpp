@@ -8,8 +8,8 @@
 
 #include "core/base/numbers.h"
 #include "core/input/controls.h"
-#include "data/general_data.h"
-#include "data/tags.h"
+#include "data/general/general_data.h"
+#include "data/general/tags.h"
 #include "party/roster.h"
 #include "script/instances.h"
 #include "world/events/services.h"

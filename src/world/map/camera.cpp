@@ -6,8 +6,8 @@
 
 #include "core/backend/display.h"
 #include "core/base/numbers.h"
-#include "data/general_data.h"
-#include "data/map_header.h"
+#include "data/general/general_data.h"
+#include "data/map/map_header.h"
 #include "world/map/edges.h"
 #include "world/state/current_map.h"
 #include "world/state/npcs.h"

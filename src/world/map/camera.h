@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/base/geometry.h"
-#include "data/direction.h"
+#include "data/map/direction.h"
 
 namespace keldrave {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/base/geometry.h"
-#include "data/direction.h"
+#include "data/map/direction.h"
 #include "world/state/walker.h"
 
 namespace keldrave {

@@ -4,7 +4,7 @@
 
 #include "core/base/numbers.h"
 #include "core/base/random.h"
-#include "data/spread.h"
+#include "data/combat/spread.h"
 #include "world/state/current_map.h"
 #include "world/state/play_state.h"
 #include "world/state/trail.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "data/formation_sets.h"
+#include "data/map/formation_sets.h"
 
 namespace keldrave {
 

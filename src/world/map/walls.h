@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/base/geometry.h"
-#include "data/vehicle_records.h"
+#include "data/map/vehicles.h"
 #include "world/state/walker.h"
 
 namespace keldrave {

@@ -2,7 +2,7 @@
 
 #include "core/base/numbers.h"
 #include "core/ui/prompts.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "data/save/save_file.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"

@@ -8,7 +8,7 @@
 #include "core/ui/screen_loop.h"
 #include "core/video/page_file.h"
 #include "core/video/palette.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "world/map/map_loading.h"
 
 namespace keldrave {

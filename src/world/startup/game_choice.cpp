@@ -10,7 +10,7 @@
 #include "core/files/game_paths.h"
 #include "core/files/letter_case.h"
 #include "core/input/command_line.h"
-#include "data/game_description.h"
+#include "data/general/game_description.h"
 #include "data/save/save_file.h"
 #include "world/browser/browser.h"
 

@@ -1,7 +1,7 @@
 #include "world/state/current_map.h"
 
 #include "core/base/numbers.h"
-#include "data/map_header.h"
+#include "data/map/map_header.h"
 
 namespace keldrave {
 

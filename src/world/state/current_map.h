@@ -6,7 +6,7 @@
 
 #include "core/base/geometry.h"
 #include "core/video/tile_map.h"
-#include "data/door_records.h"
+#include "data/map/doors.h"
 
 namespace keldrave {
 

@@ -1,7 +1,7 @@
 #include "world/state/npcs.h"
 
 #include "core/base/numbers.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
 
 namespace keldrave {
 

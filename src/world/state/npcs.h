@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "data/npc_records.h"
+#include "data/map/npcs.h"
 #include "world/state/walker.h"
 
 namespace keldrave {

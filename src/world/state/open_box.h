@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "data/direction.h"
-#include "data/text_box_records.h"
+#include "data/map/direction.h"
+#include "data/text/text_boxes.h"
 
 namespace keldrave {
 

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "core/base/geometry.h"
-#include "data/direction.h"
-#include "data/party_tables.h"
-#include "data/vehicle_records.h"
+#include "data/map/direction.h"
+#include "data/map/vehicles.h"
+#include "data/party/party_tables.h"
 #include "world/state/walker.h"
 
 namespace keldrave {

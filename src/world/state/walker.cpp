@@ -4,7 +4,7 @@
 
 #include "core/base/numbers.h"
 #include "core/video/tile_map.h"
-#include "data/npc_records.h"
+#include "data/map/npcs.h"
 #include "world/state/play_state.h"
 
 namespace keldrave {

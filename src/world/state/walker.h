@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/base/geometry.h"
-#include "data/direction.h"
+#include "data/map/direction.h"
 
 namespace keldrave {
 

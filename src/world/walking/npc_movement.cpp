@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/base/random.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "world/events/npc_use.h"
 #include "world/map/edges.h"
 #include "world/map/walls.h"

@@ -5,7 +5,7 @@
 #include "battle/rules/costs.h"
 #include "core/base/bstack.h"
 #include "core/base/random.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
 #include "support/files.h"

@@ -1,5 +1,5 @@
 #include "battle/arena.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "script/timers.h"
 #include "support/files.h"
 

@@ -6,7 +6,7 @@
 #include "battle/arena.h"
 #include "core/base/bits.h"
 #include "core/base/random.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 
 namespace keldrave::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/rules/meters.h"
 
 #include "battle/arena.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 
 namespace keldrave::test {
 namespace {

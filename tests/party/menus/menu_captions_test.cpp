@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "script/variables.h"
 #include "support/open_game.h"
 

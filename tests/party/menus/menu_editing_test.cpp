@@ -16,7 +16,7 @@ TEST(MenuEditing, EachMenuOffsetReachesItsField) {
         EXPECT_EQ(read_menu_int(menu, offset), offset + 50);
 
     const MenuLayout& layout = menu.layout;
-    EXPECT_THAT((std::array{menu.box_style, menu.text_colour, menu.max_rows, layout.x_offset,
+    EXPECT_THAT((std::array{menu.box_style, menu.text_color, menu.max_rows, layout.x_offset,
                             layout.y_offset, static_cast<int>(layout.x_anchor),
                             static_cast<int>(layout.y_anchor), static_cast<int>(layout.text_align),
                             layout.min_chars, layout.max_chars, layout.border}),

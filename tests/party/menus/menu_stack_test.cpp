@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "data/map_header.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
+#include "data/map/map_header.h"
 #include "party/menus/menu_handles.h"
 #include "support/files.h"
 #include "support/open_game.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "party/hero_stats.h"
 #include "party/rules/inventory.h"
 #include "party/rules/lineup.h"

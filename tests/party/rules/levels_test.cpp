@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "party/hero_stats.h"
 #include "party/rules/lineup.h"
 #include "support/open_game.h"

@@ -1,6 +1,6 @@
 #include "party/screens/equip_screen.h"
 
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "party/rules/automatic_tags.h"
 #include "party/screen_test.h"
 

@@ -1,6 +1,6 @@
 #include "party/screens/naming_screen.h"
 
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "party/screen_test.h"
 #include "party/screens/joining.h"
 

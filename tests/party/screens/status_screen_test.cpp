@@ -1,6 +1,6 @@
 #include "party/screens/status_screen.h"
 
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "party/screen_test.h"
 
 namespace keldrave::test {

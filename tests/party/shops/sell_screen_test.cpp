@@ -1,6 +1,6 @@
 #include "party/shops/sell_screen.h"
 
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "party/rules/shop_stock.h"
 #include "party/screen_test.h"
 

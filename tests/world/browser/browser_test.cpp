@@ -7,8 +7,8 @@
 
 #include "core/files/game_paths.h"
 #include "core/input/frame_timing.h"
-#include "data/script_names.h"
-#include "data/tags.h"
+#include "data/general/script_names.h"
+#include "data/general/tags.h"
 #include "gamebuilder/commands.h"
 #include "script/command_state.h"
 #include "script/timers.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/video/ui_colors.h"
-#include "data/general_data.h"
-#include "data/map_header.h"
-#include "data/tilesets.h"
+#include "data/general/general_data.h"
+#include "data/map/map_header.h"
+#include "data/map/tilesets.h"
 #include "gamebuilder/commands.h"
 #include "party/screens/joining.h"
 #include "party/walking_pictures.h"

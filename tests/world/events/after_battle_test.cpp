@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/video/pages.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "gamebuilder/music.h"
 #include "script/timers.h"
 #include "support/backend/mixer.h"

@@ -5,8 +5,8 @@
 
 #include "core/audio/music.h"
 #include "core/base/random.h"
-#include "data/general_data.h"
-#include "data/map_header.h"
+#include "data/general/general_data.h"
+#include "data/map/map_header.h"
 #include "gamebuilder/commands.h"
 #include "party/rules/inventory.h"
 #include "script/timers.h"

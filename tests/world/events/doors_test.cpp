@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/music.h"
-#include "data/general_data.h"
-#include "data/tags.h"
+#include "data/general/general_data.h"
+#include "data/general/tags.h"
 #include "gamebuilder/commands.h"
 #include "script/variables.h"
 #include "support/play.h"

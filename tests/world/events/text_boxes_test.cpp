@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/music.h"
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "gamebuilder/commands.h"
 #include "gamebuilder/music.h"
 #include "party/roster.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/tags.h"
+#include "data/general/tags.h"
 #include "gamebuilder/commands.h"
 #include "party/menus/menu_stack.h"
 #include "party/screens/joining.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/general_data.h"
-#include "data/map_header.h"
-#include "data/tile_map_file.h"
+#include "data/general/general_data.h"
+#include "data/map/map_header.h"
+#include "data/map/tile_map_file.h"
 #include "world/map/camera.h"
 #include "world/map/edges.h"
 #include "world/map/walls.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/video/palette.h"
-#include "data/general_data.h"
-#include "data/tags.h"
+#include "data/general/general_data.h"
+#include "data/general/tags.h"
 #include "gamebuilder/commands.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"

@@ -5,7 +5,7 @@
 
 #include "core/files/game_paths.h"
 #include "core/input/video_and_input.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "data/save/save_file.h"
 #include "gamebuilder/commands.h"
 #include "support/backend/executable.h"

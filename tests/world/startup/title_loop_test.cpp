@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/input/joystick.h"
-#include "data/formations.h"
-#include "data/general_data.h"
-#include "data/tags.h"
+#include "data/combat/formations.h"
+#include "data/general/general_data.h"
+#include "data/general/tags.h"
 #include "gamebuilder/commands.h"
 #include "gamebuilder/music.h"
 #include "party/roster.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "gamebuilder/commands.h"
 #include "party/roster.h"
 #include "party/screens/joining.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/random.h"
-#include "data/general_data.h"
+#include "data/general/general_data.h"
 #include "support/play.h"
 #include "world/state/npcs.h"
 #include "world/state/trail.h"

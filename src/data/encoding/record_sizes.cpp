@@ -1,0 +1,70 @@
+#include "data/encoding/record_sizes.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/base/enum_array.h"
+#include "core/base/numbers.h"
+#include "core/base/word_arrays.h"
+#include "core/files/files.h"
+#include "core/files/game_paths.h"
+#include "core/files/records.h"
+
+namespace keldrave {
+namespace {
+
+struct Sizes {
+    int before = 0;
+    int current = 0;
+};
+
+constexpr std::array<Sizes, binsize_count> known_sizes = {{
+    {0, 122},    // attack_extension
+    {64, 84},    // shop_stuff
+    {0, 32},     // song_name
+    {0, 34},     // sound_name
+    {40, 50},    // map_header
+    {0, 48},     // menu
+    {0, 64},     // menu_item
+    {0, 96},     // ui_colors
+    {400, 400},  // text_box
+}};
+
+Path sizes_file() {
+    return work_file("binsize.bin");
+}
+
+}  // namespace
+
+int get_default_binsize(BinSize id) {
+    return entry_or(known_sizes, to_int(id)).before;
+}
+
+int get_current_binsize(BinSize id) {
+    return entry_or(known_sizes, to_int(id)).current;
+}
+
+int get_binsize(BinSize id) {
+    BinaryFile file = open_for_reading(sizes_file());
+    std::array<int, 1> size{};
+    if (!loadrecord(size, file, 1, to_int(id))) return get_default_binsize(id);
+    return static_cast<std::uint16_t>(size[0]);
+}
+
+int stored_record_words(BinSize id) {
+    return round_half_even(static_cast<double>(get_binsize(id)) / bytes_per_word);
+}
+
+int get_binsize_words(BinSize id) {
+    return larger(get_current_binsize(id) / bytes_per_word, stored_record_words(id));
+}
+
+bool set_binsize(BinSize id, int size) {
+    const auto stored = read_file(sizes_file()).value_or(std::vector<std::uint8_t>{});
+    std::vector<std::uint8_t> content = stored;
+    put_words(content, to_int(id), std::array{size});
+    return content == stored || replace_file(sizes_file(), content);
+}
+
+}  // namespace keldrave

@@ -1,9 +1,0 @@
-#include "data/inventory_slot.h"
-
-namespace keldrave {
-
-void clear_inventory(Inventory& slots) {
-    for (InventSlot& slot : slots) slot = {.item = slot.item, .count = slot.count};
-}
-
-}  // namespace keldrave
