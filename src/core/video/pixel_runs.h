@@ -7,13 +7,15 @@
 
 namespace keldrave {
 
-// Writes colors[i] to dest[i] wherever shape[i] is not 0. The fixed count, the local copies and
-// the lack of a branch are what lets the compiler turn this into a few vector instructions.
+// Writes colors[i] to dest[i] wherever shape[i] has one of the `bits`. The fixed count, the local
+// copies and the lack of a branch are what lets the compiler turn this into a few vector
+// instructions.
 template <int count>
-inline void overlay_run(std::uint8_t* dest, const std::uint8_t* colors, const std::uint8_t* shape) {
+inline void overlay_run(std::uint8_t* dest, const std::uint8_t* colors, const std::uint8_t* shape,
+                        std::uint8_t bits) {
     std::array<std::uint8_t, count> result;
     for (int i = 0; i < count; ++i) {
-        const std::uint8_t see_through = shape[i] == 0 ? 0xff : 0;
+        const std::uint8_t see_through = (shape[i] & bits) == 0 ? 0xff : 0;
         result[i] = (dest[i] & see_through) | (colors[i] & ~see_through);
     }
     std::memcpy(dest, result.data(), count);
@@ -21,11 +23,11 @@ inline void overlay_run(std::uint8_t* dest, const std::uint8_t* colors, const st
 
 // The same for any width.
 inline void overlay_row(std::uint8_t* dest, const std::uint8_t* colors, const std::uint8_t* shape,
-                        int width) {
+                        int width, std::uint8_t bits = 0xff) {
     int x = 0;
-    for (; x + 16 <= width; x += 16) overlay_run<16>(dest + x, colors + x, shape + x);
-    for (; x + 4 <= width; x += 4) overlay_run<4>(dest + x, colors + x, shape + x);
-    for (; x < width; ++x) overlay_run<1>(dest + x, colors + x, shape + x);
+    for (; x + 16 <= width; x += 16) overlay_run<16>(dest + x, colors + x, shape + x, bits);
+    for (; x + 4 <= width; x += 4) overlay_run<4>(dest + x, colors + x, shape + x, bits);
+    for (; x < width; ++x) overlay_run<1>(dest + x, colors + x, shape + x, bits);
 }
 
 }  // namespace keldrave

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/base/numbers.h"
+#include "core/video/pixel_runs.h"
 #include "core/video/ui_colors.h"
 
 namespace keldrave {
@@ -16,56 +17,46 @@ struct TextColors {
 const Font* bound_font = &font_data;
 TextColors text_colors;
 
-// The eight bytes of one glyph row, in memory order, so that the row is drawn in one step.
-using Cells = std::uint64_t;
-constexpr Cells one_in_each_cell = 0x0101'0101'0101'0101;
+// The glyphs of a line that lie on the page, or so near it that their outline may. Laid side by
+// side, they are drawn a whole row at a time.
+struct Strip {
+    int left = 0;
+    int width = 0;
+    // A byte for each column of pixels, with the top one in bit 0.
+    std::array<std::uint8_t, screen_width + 2 * glyph_size> columns;
+};
 
-constexpr Cells each_cell(int color) {
-    return one_in_each_cell * static_cast<std::uint8_t>(color);
-}
-
-// A cell for each column of the glyph, beginning with `first_column`.
-Cells glyph_columns(unsigned char code, int first_column) {
-    std::array<std::uint8_t, 2 * glyph_size> columns{};
-    for (int i = 0; i < words_per_glyph; ++i) {
-        const int word = (*bound_font)[code * words_per_glyph + i];
-        columns[2 * i] = static_cast<std::uint8_t>(word);
-        columns[2 * i + 1] = static_cast<std::uint8_t>(word >> 8);
+Strip make_strip(std::string_view text, int x) {
+    Strip strip{.left = x};
+    for (const unsigned char code : text) {
+        if (strip.left + strip.width >= screen_width) break;
+        if (strip.left <= -2 * glyph_size) {
+            strip.left += glyph_size;
+            continue;
+        }
+        for (const int word :
+             std::span(*bound_font).subspan(code * words_per_glyph, words_per_glyph)) {
+            strip.columns[strip.width++] = static_cast<std::uint8_t>(word);
+            strip.columns[strip.width++] = static_cast<std::uint8_t>(word >> 8);
+        }
     }
-    Cells cells = 0;
-    std::memcpy(&cells, &columns[first_column], sizeof cells);
-    return cells;
+    return strip;
 }
 
-// Draws the part of a glyph at (x, y) that `area` covers.
-inline void draw_glyph_part(unsigned char code, int x, int y, PixelArea area, VideoPage& pixels) {
-    const Cells columns = glyph_columns(code, area.left - x);
-    const Cells foreground = each_cell(text_colors.foreground);
-    const Cells background = each_cell(text_colors.background);
-    const bool see_through = text_colors.background <= 0;
-    if (columns == 0 && see_through) return;
+// In the text colours, `shift` pixels to the right of its place.
+void draw_strip(const Strip& strip, int shift, int y, VideoPage& pixels) {
+    const int x = saturating_add(strip.left, shift);
+    const PixelArea area{larger(x, 0), larger(y, 0),
+                         smaller(saturating_add(x, strip.width - 1), whole_screen.right),
+                         smaller(saturating_add(y, glyph_size - 1), whole_screen.bottom)};
+    if (area.empty()) return;
 
+    std::array<std::uint8_t, screen_width> ink;
+    ink.fill(static_cast<std::uint8_t>(text_colors.foreground));
     for (int row = area.top; row <= area.bottom; ++row) {
-        std::uint8_t* dest = &pixels[pixel_index(area.left, row)];
-        Cells cells = background;
-        if (see_through) std::memcpy(&cells, dest, area.width());
-        const Cells ink = (columns >> (row - y) & one_in_each_cell) * 0xff;
-        cells = (cells & ~ink) | (foreground & ink);
-        std::memcpy(dest, &cells, area.width());
-    }
-}
-
-// At least one pixel of the glyph lies on the page.
-void draw_glyph(unsigned char code, int x, int y, VideoPage& pixels) {
-    const PixelArea cell{x, y, x + glyph_size - 1, y + glyph_size - 1};
-    const PixelArea visible{larger(cell.left, 0), larger(cell.top, 0),
-                            smaller(cell.right, whole_screen.right),
-                            smaller(cell.bottom, whole_screen.bottom)};
-    // Nearly every glyph is whole, and a size known to the compiler makes those much faster.
-    if (visible == cell) {
-        draw_glyph_part(code, x, y, cell, pixels);
-    } else {
-        draw_glyph_part(code, x, y, visible, pixels);
+        std::uint8_t* const dest = &pixels[pixel_index(area.left, row)];
+        if (text_colors.background > 0) std::memset(dest, text_colors.background, area.width());
+        overlay_row(dest, ink.data(), &strip.columns[area.left - x], area.width(), 1 << (row - y));
     }
 }
 
@@ -80,18 +71,13 @@ void set_text_color(int foreground, int background) {
 }
 
 void print_text(std::string_view text, int x, int y, int page) {
-    VideoPage& pixels = target_page(page);
-    if (y <= -glyph_size || y >= screen_height) return;
-    for (const char code : text) {
-        if (x >= screen_width) return;
-        if (x > -glyph_size) draw_glyph(code, x, y, pixels);
-        x += glyph_size;
-    }
+    draw_strip(make_strip(text, x), 0, y, target_page(page));
 }
 
 void print_text_outlined(std::string_view text, int x, int y, int color, int page) {
+    const Strip strip = make_strip(text, x);
     const auto print_shifted = [&](int right, int down) {
-        print_text(text, saturating_add(x, right), saturating_add(y, down), page);
+        draw_strip(strip, right, saturating_add(y, down), target_page(page));
     };
     set_text_color(ui_colors[UiColor::outline]);
     print_shifted(0, 1);

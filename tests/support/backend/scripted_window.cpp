@@ -1,6 +1,6 @@
 #include "support/backend/scripted_window.h"
 
-#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "core/backend/window.h"
@@ -36,7 +36,7 @@ void window_set_colors(const ColorTable& colors) {
 }
 
 void window_show(PicturePixels page) {
-    std::ranges::copy(page, window.page.begin());
+    std::memcpy(window.page.data(), page.data(), page.size());
     window.colors_on_screen = window.uploaded_colors;
     ++window.frames_shown;
 }

@@ -1,6 +1,6 @@
 #include "core/backend/sdl/screen.h"
 
-#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include <fmt/core.h>
@@ -21,8 +21,10 @@ struct Screen {
     sdl::Owned<SDL_Window> window;
     sdl::Owned<SDL_Surface> canvas;
 
-    // Kept so that a paletted screen can be recoloured, as its hardware would do by itself.
+    // Kept so that the window can be repainted, and a paletted screen recoloured as its hardware
+    // would do by itself.
     std::array<std::uint8_t, screen_width * screen_height> page{};
+    ColorTable shown_colors{};
     ColorTable colors{};
 };
 
@@ -49,19 +51,34 @@ SDL_Rect canvas_place() {
     return {(size.x - width) / 2, (size.y - height) / 2, width, height};
 }
 
+bool is_like_canvas(const SDL_Surface& surface) {
+    const SDL_Surface& canvas = *screen->canvas;
+    return surface.w == canvas.w && surface.h == canvas.h && surface.pitch == canvas.pitch &&
+           surface.format->format == canvas.format->format;
+}
+
+void draw_page_on(const SDL_Surface& surface) {
+    const std::span pixels(static_cast<std::uint32_t*>(surface.pixels), surface.w * surface.h);
+    enlarge_page(screen->page, screen->shown_colors, screen->mode, pixels);
+}
+
+// In windowed play the canvas can usually be skipped, which saves copying a megabyte a frame.
 void present(bool clear_margins) {
     SDL_Surface* const surface = SDL_GetWindowSurface(screen->window.get());
     if (surface == nullptr) return;
     if (clear_margins) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    SDL_Rect place = canvas_place();
-    SDL_BlitScaled(screen->canvas.get(), nullptr, surface, &place);
+    if (is_like_canvas(*surface)) {
+        draw_page_on(*surface);
+    } else {
+        draw_page_on(*screen->canvas);
+        SDL_Rect place = canvas_place();
+        SDL_BlitScaled(screen->canvas.get(), nullptr, surface, &place);
+    }
     SDL_UpdateWindowSurface(screen->window.get());
 }
 
-void draw_and_present() {
-    const SDL_Surface& canvas = *screen->canvas;
-    const std::span pixels(static_cast<std::uint32_t*>(canvas.pixels), canvas.w * canvas.h);
-    enlarge_page(screen->page, screen->colors, screen->mode, pixels);
+void present_in_latest_colors() {
+    screen->shown_colors = screen->colors;
     present(false);
 }
 
@@ -93,13 +110,13 @@ void window_set_title(std::string_view title) {
 void window_set_colors(const ColorTable& colors) {
     if (!screen || colors == screen->colors) return;
     screen->colors = colors;
-    if (screen->mode.paletted()) draw_and_present();
+    if (screen->mode.paletted()) present_in_latest_colors();
 }
 
 void window_show(PicturePixels page) {
     if (!screen) return;
-    std::ranges::copy(page, screen->page.begin());
-    draw_and_present();
+    std::memcpy(screen->page.data(), page.data(), page.size());
+    present_in_latest_colors();
 }
 
 void window_hide_pointer() {
