@@ -1,9 +1,11 @@
-// How fast scripts run. reference.lua has the same loops.
+// How fast scripts run, beside Lua running the same loops.
 
+#include <stdexcept>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/child.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
 #include "core/files/temp_folder.h"
@@ -12,7 +14,7 @@
 #include "script/interpreter/interpreter.h"
 #include "script/variables.h"
 
-namespace keldrave {
+namespace keldrave::bench {
 namespace {
 
 namespace dsl = builder::dsl;
@@ -28,7 +30,7 @@ void measure(benchmark::State& state, const std::vector<builder::Script>& script
         global = {};
         call_script(1, {});
         run_interpreter();
-        if (global[0] != expected) state.SkipWithError("wrong result");
+        if (global[0] != expected) throw std::runtime_error("the script gave a wrong result");
     }
     unload_all_scripts();
 }
@@ -54,8 +56,35 @@ void recursive_calls(benchmark::State& state) {
     measure(state, {first, fibonacci}, 832'040);
 }
 
+void measure_lua(benchmark::State& state, const char* program) {
+    for ([[maybe_unused]] auto round : state) {
+        state.SetIterationTime(run_to_end({"lua5.4", "-e", program}));
+    }
+}
+
+// Lua's own loop variable is always a local, and the script's is a global.
+void lua_arithmetic_loop(benchmark::State& state) {
+    measure_lua(state, R"(
+        a = 0
+        for round = 1, 20000000 do
+            i = round
+            a = (a + i * 3) % 1000003
+        end)");
+}
+
+void lua_recursive_calls(benchmark::State& state) {
+    measure_lua(state, R"(
+        function fibonacci(n)
+            if n < 2 then return n end
+            return fibonacci(n - 1) + fibonacci(n - 2)
+        end
+        a = fibonacci(30))");
+}
+
 BENCHMARK(arithmetic_loop)->Unit(benchmark::kMillisecond);
+BENCHMARK(lua_arithmetic_loop)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(recursive_calls)->Unit(benchmark::kMillisecond);
+BENCHMARK(lua_recursive_calls)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace keldrave
+}  // namespace keldrave::bench

@@ -1,10 +1,11 @@
-# The Debian and Ubuntu packages that each command needs. Sourced by ./play, ./test and .ci/run.
+# The Debian and Ubuntu packages that each command needs. Sourced by the scripts that build.
 # shellcheck shell=bash disable=SC2034
 
 player_packages=(g++ cmake ninja-build pkg-config libfmt-dev libsdl2-dev libsdl2-mixer-dev
     timgm6mb-soundfont)
 test_packages=(libgtest-dev libgmock-dev xvfb xdotool libx11-dev libxtst-dev lame vorbis-tools)
 check_packages=(clang clang-format clang-tidy libclang-rt-dev libbenchmark-dev)
+bench_packages=(libbenchmark-dev lua5.4 xauth)
 
 is_installed() {
     [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]

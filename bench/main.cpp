@@ -1,0 +1,119 @@
+// Runs the benchmarks in a folder of their own, then prints each figure beside its reference and
+// its target.
+
+#include <array>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "commands/commands.h"
+#include "core/files/game_paths.h"
+#include "core/files/temp_folder.h"
+#include "script/command_table.h"
+
+namespace keldrave::bench {
+namespace {
+
+// A row has one kind of target, or none.
+struct Row {
+    const char* work;
+    const char* reference;
+    double most_times = 0;
+    double most_mib = 0;
+};
+
+constexpr std::array rows{
+    Row{"map_tick/walking", "bare_blit", 15},
+    Row{"map_tick/jammed", "bare_blit", 15},
+    Row{"battle_tick", "bare_blit", 15},
+    Row{"process_cpu", "bare_sdl_cpu", 4},
+    Row{"arithmetic_loop", "lua_arithmetic_loop", 2},
+    Row{"recursive_calls", "lua_recursive_calls"},
+    Row{"unpack/100", "cp/100", 2},
+    Row{"unpack/1000", "cp/100", 2},
+    Row{.work = "sample_memory", .reference = "bare_sdl_memory", .most_mib = 48},
+};
+
+struct Figure {
+    double value = 0;
+    std::string unit;
+
+    std::string text() const { return fmt::format("{:.1f} {}", value, unit); }
+};
+
+using Run = benchmark::BenchmarkReporter::Run;
+
+// CPU time, unless the case measures memory or has chosen another clock.
+Figure figure_of(const Run& run) {
+    if (run.counters.contains("MiB")) return {run.counters.at("MiB"), "MiB"};
+    return {run.run_name.time_type.empty() ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime(),
+            benchmark::GetTimeUnitString(run.time_unit)};
+}
+
+// Prints as usual, and keeps each case's figure: of several repetitions, the median.
+struct Reporter : benchmark::ConsoleReporter {
+    Reporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            ConsoleReporter::ReportRuns({run});
+            const benchmark::BenchmarkName& name = run.run_name;
+            figures[name.function_name + (name.args.empty() ? "" : "/") + name.args] =
+                figure_of(run);
+        }
+    }
+
+    std::map<std::string, Figure> figures;
+};
+
+std::string verdict(double value, double most, const char* unit) {
+    return fmt::format("{}{}: {}", most, unit, value <= most ? "met" : "MISSED");
+}
+
+std::string target_text(const Row& row, double figure, double ratio) {
+    if (row.most_mib > 0) return verdict(figure, row.most_mib, " MiB");
+    return row.most_times > 0 ? verdict(ratio, row.most_times, "x") : "";
+}
+
+void print_table(const std::map<std::string, Figure>& figures) {
+    constexpr const char* line = "{:<18}{:>11}   {:<20}{:>11}{:>9}   {}\n";
+    fmt::print("\n");
+    fmt::print(line, "work", "", "reference", "", "ratio", "at most");
+    for (const Row& row : rows) {
+        if (!figures.contains(row.work) || !figures.contains(row.reference)) continue;
+        const Figure& work = figures.at(row.work);
+        const Figure& reference = figures.at(row.reference);
+        const double ratio = work.value / reference.value;
+        fmt::print(line, row.work, work.text(), row.reference, reference.text(),
+                   fmt::format("{:.2f}x", ratio), target_text(row, work.value, ratio));
+    }
+}
+
+void run_benchmarks() {
+    const TemporaryFolder folder;
+    std::filesystem::current_path(temp_dir);
+    install_commands(built_in_commands());
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    print_table(reporter.figures);
+}
+
+}  // namespace
+}  // namespace keldrave::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    try {
+        keldrave::bench::run_benchmarks();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "keldrave_bench: {}\n", failure.what());
+        return 1;
+    }
+}
