@@ -1,4 +1,5 @@
 #include <map>
+#include <numeric>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "core/base/random.h"
 #include "data/general/general_data.h"
 #include "data/map/map_header.h"
+#include "data/combat/spread.h"
 #include "gamebuilder/commands.h"
 #include "party/rules/inventory.h"
 #include "script/timers.h"
@@ -99,6 +101,19 @@ TEST(RandomBattles, AnEmptySetStartsNoneButStillRunsTheMapsScript) {
     battle_countdown = 0;
     play.wait_frames(2);
     EXPECT_EQ(global[0], -1);
+}
+
+TEST(RandomBattles, TheCursorMovesOnFromTheLastBattlesSlot) {
+    FormationSet set;
+    std::iota(set.slots.begin(), set.slots.end(), 1);
+    int slot = formation_slot_cursor;
+    for (int seed = 1; seed <= 10; ++seed) {
+        seed_random(seed);
+        const double share = random_fraction();
+        slot = (slot + 1 + static_cast<int>(share * random_spread(19, 27))) % 20;
+        seed_random(seed);
+        EXPECT_EQ(pick_formation(set), slot);
+    }
 }
 
 TEST(RandomBattles, EveryFilledSlotGetsItsShare) {

@@ -72,6 +72,19 @@ TEST(UsingNpcs, ItTurnsAsItsFacingRuleSays) {
     }
 }
 
+TEST(UsingNpcs, NobodyTurnsBackOnTheMapThatItsBoxLeadsTo) {
+    GameBuilder game = with_speaker({.text_box = 1, .on_use = OnUse::face_leader_and_turn_back});
+    game.box(1).door = 0;
+    game.map(0).door(0, {0, 0}).link({.to_map = 1});
+    game.map(1).door(0, {2, 3});
+    game.map(1).add_npc({9, 9}, {.on_use = OnUse::face_leader_and_turn_back}, Facing::right);
+    Play play(game);
+    play.use();
+    play.close_box();
+    EXPECT_EQ(play.map(), 1);
+    EXPECT_EQ(npc_insts[0].direction, Direction::right);
+}
+
 TEST(UsingNpcs, OneThatIsWalkingAwayComesBack) {
     Play play(with_speaker());
     npc_walker(npc_insts[0]).start_walk(Direction::right);
@@ -200,6 +213,16 @@ TEST(TextBoxes, ActionsComeInTheirOrder) {
     EXPECT_EQ(party_stats[0].current[Stat::hp], 100);
     EXPECT_EQ(play.map(), 1);
     EXPECT_EQ(play.tile(), (Point{2, 3}));
+}
+
+TEST(TextBoxes, TheMapFadesInRightAfterTheirBattle) {
+    GameBuilder game = with_speaker();
+    game.box(1) = {.battle = 0, .gives_item = 1};
+    Play play(game);
+    play.use();
+    play.close_box();
+    play.tap_until(Key::space, [] { return count_item_held(2) == 1; });
+    EXPECT_EQ(needf, 0);
 }
 
 TEST(TextBoxes, RestTakeItemsOpenShopsAndStartScripts) {

@@ -91,7 +91,8 @@ TEST(Vehicles, AFlyerRisesPassesWallsAndRisesAgainWhereItCannotLand) {
     EXPECT_THAT(heights, ElementsAre(4, 8, 12, 16, 18, 19, 20));
 
     play.use();
-    play.wait_until([] { return cat_z[0] <= 0; }, 1);
+    for (heights.clear(); cat_z[0] > 0; heights.push_back(cat_z[0])) play.wait_frames(1);
+    EXPECT_THAT(heights, ElementsAre(19, 18, 17, 15, 13, 9, 5, 1, -3));
     play.wait_frames(10);
     EXPECT_EQ(cat_z[0], 20);
 
@@ -100,6 +101,22 @@ TEST(Vehicles, AFlyerRisesPassesWallsAndRisesAgainWhereItCannotLand) {
     EXPECT_FALSE(vehicle_state.riding);
     EXPECT_EQ(cat_z[0], 0);
     EXPECT_EQ(play.npc_tile(0), (Point{5, 4}));
+}
+
+TEST(Vehicles, AGameSavedInFlightGoesOnInFlight) {
+    Play play(shore({.speed = 5, .height = 12, .riding_tag = 9}));
+    use_and_settle(play);
+    play.step(right);
+    play.quick_save();
+    use_and_settle(play);
+
+    play.quick_load();
+    play.wait_frames(1);
+    EXPECT_TRUE(vehicle_state.riding && tag_is_on(9));
+    EXPECT_EQ(std::tuple(cat_z[0], cat_z[5], hero_speed[0]), std::tuple(12, 12, 5));
+    EXPECT_EQ(play.npc_tile(0), (Point{6, 6}));
+    use_and_settle(play);
+    EXPECT_EQ(hero_speed[0], 4);
 }
 
 TEST(Vehicles, ItsControlsOpenTheMenuOrRunAScript) {

@@ -66,6 +66,15 @@ TEST(Snapshots, EachPartIsSavedLoadedAndDeletedOnItsOwn) {
     EXPECT_THAT(list_folder(temp_dir, "*.tmp", all_files), ElementsAre("dt1.tmp", "for.tmp"));
 }
 
+TEST(Snapshots, ALoadedGameStartsWithoutAny) {
+    Play play(room_with_npc());
+    change_everything();
+    save_map_state(0, all_parts, SnapshotKind::map);
+    play.quick_save();
+    play.quick_load();
+    EXPECT_EQ(changed_parts(), 0);
+}
+
 TEST(Snapshots, DamagedOnesDoNoHarm) {
     Play play(room_with_npc());
     SaveTileMap(temp_dir / "map0_t.tmp", init_tile_map(30, 20, 3), 3);

@@ -1,3 +1,5 @@
+#include "world/walking/hero_movement.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -168,6 +170,17 @@ TEST(HeroMovement, TheStepScriptRunsOnceForEachTileAtAnySpeed) {
         EXPECT_EQ(global[0], 1) << speed;
     }
     EXPECT_EQ(global[1], 1051);
+}
+
+TEST(HeroMovement, AHarmTileFlashesTheScreen) {
+    GameBuilder game;
+    game.map(0).walls.set({5, 5}, wall::harm);
+    game.map(0).harm_flash_color = 77;
+    Play play(game);
+    play.wait_until([] { return tick_phase == 0; });
+    hero_xgo[0] = -1;
+    move_heroes();
+    EXPECT_EQ(play.pixel(319, 199), 77);
 }
 
 TEST(HeroMovement, HarmTilesHurtEachWalkerInTurnAndCanKill) {

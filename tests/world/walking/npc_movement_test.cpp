@@ -99,6 +99,19 @@ TEST(NpcMovement, ChasersAndAvoidersGoByTheShorterWay) {
     }
 }
 
+TEST(NpcMovement, AChasersSecondDrawChoosesItsAxis) {
+    Play play(pen(Movement::chase));
+    for (int seed = 1; seed <= 10; ++seed) {
+        seed_random(seed);
+        random_fraction();
+        const Direction expected = random_fraction() < 0.5 ? Direction::down : Direction::left;
+        seed_random(seed);
+        npc_insts[0] = {.x = 220, .y = 40, .id = 1};
+        move_npcs();
+        EXPECT_EQ(npc_insts[0].direction, expected) << seed;
+    }
+}
+
 TEST(NpcMovement, SomeNeverLeaveTheirTile) {
     GameBuilder game;
     game.map(0).add_npc({1, 1}, {.movement = Movement::walk_in_place, .speed = 0});
