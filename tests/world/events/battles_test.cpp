@@ -6,9 +6,9 @@
 
 #include "core/audio/music.h"
 #include "core/base/random.h"
+#include "data/combat/spread.h"
 #include "data/general/general_data.h"
 #include "data/map/map_header.h"
-#include "data/combat/spread.h"
 #include "gamebuilder/commands.h"
 #include "party/rules/inventory.h"
 #include "script/timers.h"
