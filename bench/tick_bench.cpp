@@ -20,6 +20,7 @@
 #include "core/video/tile_sheet.h"
 #include "party/menus/menu_stack.h"
 #include "support/backend/scripted_clock.h"
+#include "world/progress/reset.h"
 #include "world/startup/program.h"
 #include "world/state/npcs.h"
 #include "world/state/open_box.h"
@@ -39,6 +40,7 @@ void play(const std::string& game, const std::function<bool()>& goes_on) {
         run_program(std::vector{game});
     } catch (const ProgramExit&) {
         test::on_pause = nullptr;
+        forget_game();
     }
 }
 
@@ -101,6 +103,7 @@ void await_wave(benchmark::State& state, BattleState& battle) {
 
 void battle_tick(benchmark::State& state) {
     play(write_worst_battle_game(), [&] {
+        test::on_pause = nullptr;  // A long stretch of work counts as a pause too.
         BattleState battle;
         set_up_battle(battle, 0);
         while (state.KeepRunning()) {
