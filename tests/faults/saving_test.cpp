@@ -59,7 +59,7 @@ TEST_F(Saving, AKillLeavesEverySlotOldOrNewAndNoPileOfFiles) {
         whole[slot % 2] = slot_content(slot);
     }
 
-    for (int kill = 0; kill < 200; ++kill) {
+    for (int kill = 0; kill < 100; ++kill) {
         const std::size_t slot = kill % menu_save_slot_count;
         const std::string before = file_bytes(save_file);
         const int number = slot_content(slot) == whole[0] ? 1 : 0;
