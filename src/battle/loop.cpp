@@ -41,8 +41,9 @@ void animate_backdrop(BattleState& battle) {
     if (gen[Gen::data_format] < first_format_with_animation) return;
     battle.backdrop_ticks = wrap_step(battle.backdrop_ticks, 0, formation.backdrop_frame_delay, 1);
     if (battle.backdrop_ticks != 0) return;
-    load_backdrop(battle, wrap_step(battle.backdrop_frame, formation.backdrop,
-                                    formation.backdrop + formation.extra_backdrop_frames, 1));
+    load_battle_backdrop(battle,
+                         wrap_step(battle.backdrop_frame, formation.backdrop,
+                                   formation.backdrop + formation.extra_backdrop_frames, 1));
 }
 
 void serve_debug_keys(BattleState& battle) {
@@ -129,7 +130,7 @@ bool is_victory_due(const BattleState& battle) {
 
 void show_frame() {
     flip_pages();
-    copy_page(backdrop_page, draw_page);
+    copy_page(battle_backdrop_page, draw_page);
 }
 
 void fade_in(const BattleState& battle) {
@@ -170,7 +171,7 @@ std::optional<BattleEnding> tick_battle(BattleState& battle) {
 }
 
 BattleEnding run_battle_loop(BattleState& battle) {
-    copy_page(backdrop_page, draw_page);
+    copy_page(battle_backdrop_page, draw_page);
     poll_keys();
     for (bool is_first = true;; is_first = false) {
         setwait(speed_control);

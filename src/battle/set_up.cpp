@@ -78,7 +78,7 @@ void set_up_battle(BattleState& battle, int formation) {
     for (Combatant& combatant : battle.combatants) {
         combatant.ready_meter = random_below(full_ready_meter / 2);
     }
-    load_backdrop(battle, battle.formation.backdrop);
+    load_battle_backdrop(battle, battle.formation.backdrop);
 
     kill_bossless_at_start(battle);
     check_enemies_beaten(battle);

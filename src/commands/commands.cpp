@@ -38,7 +38,7 @@ using namespace commands;
 
 template <std::size_t... sizes>
 constexpr auto joined(const std::array<Entry, sizes>&... families) {
-    std::array<Entry, (sizes + ...)> all = {};
+    std::array<Entry, (sizes + ...)> all{};
     auto next = all.begin();
     ((next = std::ranges::copy(families, next).out), ...);
     return all;
@@ -54,7 +54,7 @@ constexpr auto all_entries =
 
 // It gives command_id_count when all is well, so that the compiler's message shows the id at fault.
 constexpr int first_id_without_one_entry() {
-    EnumArray<CommandId, int, command_id_count> counts = {};
+    EnumArray<CommandId, int, command_id_count> counts{};
     for (const Entry& command : all_entries) ++counts[command.id];
     int id = 0;
     while (id < command_id_count && counts[id] == 1) ++id;
@@ -67,7 +67,7 @@ static_assert(first_id_without_one_entry() == command_id_count,
 }  // namespace
 
 CommandTable built_in_commands() {
-    CommandTable table = {};
+    CommandTable table{};
     for (const Entry& command : all_entries) table[command.id] = command.body;
     return table;
 }

@@ -51,8 +51,8 @@ std::optional<std::string> expansion_of(std::string_view code) {
 
 }  // namespace
 
-std::string expand_text_codes(std::string_view text, int max_len) {
-    const int limit = max_len > 0 ? max_len : max_plot_string_length;
+std::string expand_text_codes(std::string_view text, int max_length) {
+    const int limit = max_length > 0 ? max_length : max_plot_string_length;
     std::string expanded;
     while (std::ssize(expanded) < limit) {
         const std::size_t opening = text.find(code_opening);

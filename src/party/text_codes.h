@@ -11,7 +11,7 @@
 namespace keldrave {
 
 // What is not a code stays as it is, and what a code expands to is never expanded again. The
-// result is cut to `max_len` characters, or with 0 to the most that a plot string holds.
-std::string expand_text_codes(std::string_view text, int max_len = 0);
+// result is cut to `max_length` characters, or with 0 to the most that a plot string holds.
+std::string expand_text_codes(std::string_view text, int max_length = 0);
 
 }  // namespace keldrave

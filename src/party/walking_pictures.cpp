@@ -10,7 +10,7 @@
 
 namespace keldrave {
 
-decltype(palette_slots) palette_slots;
+std::array<Palette16, walking_picture_places> palette_slots;
 
 namespace {
 

@@ -17,8 +17,7 @@ constexpr int walking_picture_page = 2;
 constexpr int first_npc_picture_place = 4;
 constexpr int walking_picture_places = 40;
 
-// The slots after the walking pictures' are for the battle's packed sprites.
-extern std::array<Palette16, 56> palette_slots;
+extern std::array<Palette16, walking_picture_places> palette_slots;
 
 // A picture has two frames for each direction; `step` is 0 or 1.
 constexpr int walking_frame(Direction direction, int step = 0) {

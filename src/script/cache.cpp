@@ -22,9 +22,9 @@ std::optional<int> slot_with_id(int id) {
 
 // Small scripts that were used lately and often are worth the most.
 std::int64_t worth(const ScriptCacheEntry& entry) {
-    constexpr std::int64_t most_uses_counted = 200;
+    constexpr std::int64_t max_uses_counted = 200;
     constexpr int words_per_point = 256;
-    return std::min(entry.uses, most_uses_counted) + entry.last_use -
+    return std::min(entry.uses, max_uses_counted) + entry.last_use -
            entry.script.size() / words_per_point;
 }
 

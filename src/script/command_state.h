@@ -9,7 +9,7 @@ namespace keldrave {
 // Older scripts load a sound into a slot before they play it. From the first time that one does,
 // the sound commands take slots in place of sounds.
 extern bool script_sfx_mode;
-extern std::array<int, 8> script_sfx_slots;  // Sound + 1, 0 for none.
+extern std::array<int, 8> script_sfx_slots;  // sound + 1, 0 for none
 
 // The slot that was last given experience or a level. The whole reserve shares one record of the
 // spells just learned, and this tells whose it is.

@@ -2,7 +2,6 @@
 
 #include "core/base/numbers.h"
 #include "data/encoding/buffer_strings.h"
-#include "script/cache.h"
 #include "script/instances.h"
 
 namespace keldrave {

@@ -15,12 +15,11 @@
 namespace keldrave {
 
 void Scripterr(std::string_view message) {
-    constexpr int box_style = 3;
     debug_log("Scripterr: {}", message);
     set_text_color(ui_colors[UiColor::text]);
     clear_page(visible_page);
     set_palette(master_palette);
-    centerbox(160, 20, 310, 30, box_style, visible_page);
+    centerbox(160, 20, 310, 30, alert_box_style, visible_page);
     print_text("Script Error!", 108, 10, visible_page);
     print_text(message, 160 - text_width(message) / 2, 20, visible_page);
     show_page(visible_page);

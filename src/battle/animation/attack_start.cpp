@@ -44,8 +44,8 @@ ElementSet elements_of(const AttackData& attack) {
 int count_hits(const AttackData& attack, const Combatant& attacker) {
     if (attack.has(AttackFlag::no_extra_hits)) return attack.hits;
     // Only a script can raise the stat beyond a record's word, and every hit takes memory.
-    const int most_extra = clamp(attacker.stats.current[Stat::hits], INT16_MIN, INT16_MAX);
-    return attack.hits + random_below(most_extra + 1);
+    const int max_extra = clamp(attacker.stats.current[Stat::hits], INT16_MIN, INT16_MAX);
+    return attack.hits + random_below(max_extra + 1);
 }
 
 void show_caption(BattleState& battle) {

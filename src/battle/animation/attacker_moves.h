@@ -16,11 +16,11 @@ Point weapon_handle_point(int item, int handle);
 struct AttackerMoves {
     AttackerAnimation animation{};
     CombatantId attacker = 0;
-    CombatantId target = 0;  // The first.
+    CombatantId target = 0;  // the first
     Point start;
     Point target_position;
     Point beside_target;
-    std::array<Point, 2> weapon_offsets{};  // From the hero's corner, for each frame of a strike.
+    std::array<Point, 2> weapon_offsets{};  // from the hero's corner, for each frame of a strike
 };
 
 // For `battle.attack`. The attacker must have a target.

@@ -20,7 +20,7 @@ constexpr int sky_height = 180;
 struct Mark {
     CombatantId target = 0;
     SpriteSlot sprite = 0;
-    Point spot;  // Where that sprite covers it.
+    Point spot;  // where that sprite covers it
     int width = 0;
 
     // A point of the ring that goes round it, in widths of the target.
@@ -31,7 +31,7 @@ struct Scene {
     const AttackData& attack;
     AttackerMoves moves;
     std::vector<Mark> marks;
-    int direction = 0;  // In which the attack travels: -1 from the heroes, 1 from the enemies.
+    int direction = 0;  // in which the attack travels: -1 from the heroes, 1 from the enemies
 
     int entry_x() const { return direction < 0 ? off_screen_right : off_screen_left; }
     int exit_x() const { return direction < 0 ? off_screen_left : off_screen_right; }

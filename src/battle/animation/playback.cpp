@@ -163,8 +163,7 @@ void count_down_wait(BattleState& battle) {
 }
 
 bool chains(const AttackData& attack, const Combatant& attacker) {
-    return attack.chained_attack > 0 && random_below(100) < attack.chain_chance &&
-           attacker.is_alive() &&
+    return attack.chained_attack > 0 && random_chance(attack.chain_chance) && attacker.is_alive() &&
            (attacker.last_hit_landed || !attack.has(AttackFlag::chains_only_after_hit));
 }
 

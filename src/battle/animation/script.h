@@ -11,7 +11,7 @@ namespace keldrave {
 // An empty stack reads as `end`. A value without a name does nothing, like the two idle ones.
 enum class AnimOpcode {
     end = 0,
-    store_positions = 1,  // Ends the attack too. No pattern writes it.
+    store_positions = 1,  // ends the attack too; no pattern writes it
     set_move = 2,
     set_position = 3,
     idle = 4,

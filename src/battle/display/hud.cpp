@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "battle/display/box_styles.h"
 #include "battle/display/menu_drawing.h"
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
@@ -45,7 +44,7 @@ double hp_as_width(const BattleStats& stats, double full_width) {
 
 void draw_ready_bar(const BattleState& battle, CombatantId id, int y) {
     const Combatant& hero = battle.combatants[id];
-    centerbox_dithered(66, y + 4, 131, 10, battle_box_style);
+    centerbox_dithered(66, y + 4, 131, 10, main_box_style);
     if (!hero.is_alive()) return;
 
     const bool is_busy = hero.attack_delay > 0 || hero.queued_attack ||
@@ -63,7 +62,7 @@ void draw_hp_bar(int& width, const BattleStats& stats, int y, Blink blink) {
     const bool overflows = width > full_hp_bar;
     if (overflows) width = full_hp_bar;
 
-    centerbox_dithered(180, y + 4, hp_box_width, 10, battle_box_style);
+    centerbox_dithered(180, y + 4, hp_box_width, 10, main_box_style);
     fill_rect(137, y, width, bar_height,
               blinking_color(UiColor::health_meter, overflows ? blink : Blink::off));
 }
@@ -77,7 +76,7 @@ void draw_hero_row(BattleState& battle, CombatantId id) {
     }
 
     const int color = entry_color(battle.menu_hero == id, battle.blink);
-    print_text_outlined(hero.name, 128 - text_width(hero.name), y, color);
+    print_right_aligned(hero.name, 128, y, color);
     print_text_outlined(fmt::format("{}/{}", hero.hp(), hero.stats.maximum[Stat::hp]), 136, y,
                         color);
     for (const StatusMark& mark : status_marks) {
@@ -94,8 +93,8 @@ void draw_attack_caption(BattleCaption& caption) {
         --caption.wait_ticks;
         return;
     }
-    centerbox(160, 186, 310, 14, battle_box_style);
-    print_text_centered(caption.text, 160, 182, ui_colors[UiColor::text]);
+    centerbox(160, 186, 310, 14, main_box_style);
+    print_caption(caption.text, 160, 182);
 }
 
 }  // namespace
@@ -123,7 +122,7 @@ void draw_battle_caption(BattleState& battle) {
     BattleCaption& caption = battle.battle_caption;
     if (caption.ticks <= 0) return;
     --caption.ticks;
-    centerbox_dithered(160, 190, 100, 16, battle_alert_style);
+    centerbox_dithered(160, 190, 100, 16, alert_box_style);
     print_text_outlined(caption.text, 160 - text_width(caption.text) / 2, 185,
                         blinking_color(UiColor::selected, battle.blink));
 }

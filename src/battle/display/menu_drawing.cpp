@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "battle/display/box_styles.h"
 #include "core/video/boxes.h"
 #include "core/video/draw.h"
 #include "core/video/text.h"
@@ -13,12 +12,10 @@
 namespace keldrave {
 namespace {
 
-constexpr std::string_view arrow = "\x18";
-
 void draw_entry(std::string_view text, Point at, bool selected, bool enabled, Blink blink) {
-    set_text_color(entry_color(selected, blink, enabled),
-                   selected ? ui_colors[UiColor::highlight] : 0);
-    print_text(text, at.x, at.y);
+    print_with_ink(
+        text, at.x, at.y,
+        {entry_color(selected, blink, enabled), selected ? ui_colors[UiColor::highlight] : 0});
 }
 
 Point grid_cell(int index, int left, int column_width) {
@@ -26,18 +23,17 @@ Point grid_cell(int index, int left, int column_width) {
 }
 
 void draw_description(std::string_view text, int x, int y) {
-    set_text_color(ui_colors[UiColor::description]);
-    print_text(text, x, y);
+    print_with_ink(text, x, y, {ui_colors[UiColor::description]});
 }
 
 void draw_arrow(const BattleSprite& sprite, int rise, Blink blink) {
-    print_text_outlined(arrow, sprite.center().x - 4, sprite.position.y - rise,
+    print_text_outlined(pointer_symbol, sprite.center().x - 4, sprite.position.y - rise,
                         blinking_color(UiColor::selected, blink));
 }
 
 void draw_main_menu(const BattleHero& hero, const BattleMainMenu& menu, Blink blink) {
     const int last = hero.items_entry_pos;
-    centerbox(268, last * 4 + 13, 88, last * 8 + 16, battle_box_style);
+    centerbox(268, last * 4 + 13, 88, last * 8 + 16, main_box_style);
     for (int row = 0; row <= last; ++row) {
         draw_entry(hero.menu_captions[row], {228, row * 8 + 9}, row == menu.cursor,
                    !menu.disabled[row], blink);
@@ -47,7 +43,7 @@ void draw_main_menu(const BattleHero& hero, const BattleMainMenu& menu, Blink bl
 void draw_spell_menu(const BattleSpellMenu& menu, Blink blink) {
     const bool on_cancel = menu.cursor == BattleSpellMenu::cancel_entry;
     const int line_color = ui_colors[UiColor::box1_edge];
-    centerbox(160, 52, 310, 94, battle_box_style);
+    centerbox(160, 52, 310, 94, main_box_style);
     fill_rect(5, 87, 310, 1, line_color);
     for (int entry = 0; entry < spells_per_list; ++entry) {
         const BattleSpell& spell = menu.spells[entry];
@@ -65,13 +61,13 @@ void draw_spell_menu(const BattleSpellMenu& menu, Blink blink) {
 
 void draw_item_menu(const BattleState& battle) {
     const BattleItemMenu& menu = battle.item_menu;
-    centerbox(160, 43, 304, 78, battle_box_style);
+    centerbox(160, 43, 304, 78, main_box_style);
     for (int shown = 0; shown < BattleItemMenu::slots_shown; ++shown) {
         const int slot = menu.first_shown + shown;
         draw_entry(inventory[slot].caption, grid_cell(shown, 20, 96), slot == menu.cursor,
                    battle.usable_slots[slot], battle.blink);
     }
-    centerbox(160, 88, 304, 12, battle_box_style);
+    centerbox(160, 88, 304, 12, main_box_style);
     draw_description(menu.description, 12, 85);
 }
 

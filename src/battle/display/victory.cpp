@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "battle/display/box_styles.h"
 #include "battle/rules/loot.h"
 #include "battle/rules/running.h"
 #include "core/audio/music.h"
@@ -11,7 +10,6 @@
 #include "core/input/controls.h"
 #include "core/video/boxes.h"
 #include "core/video/text.h"
-#include "core/video/ui_colors.h"
 #include "data/general/general_data.h"
 #include "data/text/global_texts.h"
 #include "data/text/names.h"
@@ -88,9 +86,9 @@ Lines next_lines(BattleState& battle) {
 }
 
 void draw_victory(const VictoryDisplay& display) {
-    if (display.has_box) centerbox_dithered(160, 30, 280, 50, battle_box_style);
+    if (display.has_box) centerbox_dithered(160, 30, 280, 50, main_box_style);
     for (const VictoryLine& line : display.lines) {
-        print_text_centered(line.text, 160, line.y, ui_colors[UiColor::text]);
+        print_caption(line.text, 160, line.y);
     }
 }
 

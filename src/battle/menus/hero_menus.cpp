@@ -121,9 +121,8 @@ void move_spell_cursor(int& cursor) {
 // Items
 
 void describe_item(BattleItemMenu& menu) {
-    constexpr int max_length = 35;
     const InventSlot& slot = inventory[menu.cursor];
-    menu.description = slot.used ? loaditemdata(slot.item).description.substr(0, max_length) : "";
+    menu.description = slot.used ? loaditemdata(slot.item).description : "";
 }
 
 void open_item_menu(BattleState& battle) {

@@ -30,10 +30,6 @@ struct Damage {
     bool absorbed = false;
 };
 
-int magnitude(int amount) {
-    return saturate(std::abs(std::int64_t{amount}));
-}
-
 void remember_target(const Hit& hit) {
     TargetMemory& memory = hit.attacker.memory;
     memory.targeted.set(hit.target_id);
@@ -150,9 +146,9 @@ int final_damage(const Hit& hit, Damage damage, int stat) {
         if (!attack.has(AttackFlag::percent_is_damage)) return *share;
         damage = {.amount = *share, .absorbed = false};
     }
-    if (damage.absorbed) return -magnitude(damage.amount);
-    if (hit.target.bits.has(EnemyFlag::harmed_by_cures)) return magnitude(damage.amount);
-    return attack.has(AttackFlag::heals) ? -magnitude(damage.amount) : damage.amount;
+    if (damage.absorbed) return -saturating_abs(damage.amount);
+    if (hit.target.bits.has(EnemyFlag::harmed_by_cures)) return saturating_abs(damage.amount);
+    return attack.has(AttackFlag::heals) ? -saturating_abs(damage.amount) : damage.amount;
 }
 
 int capped_damage(int damage) {
@@ -259,7 +255,7 @@ bool apply_attack_hit(BattleState& battle, CombatantId attacker, CombatantId tar
 }
 
 std::string damage_amount_text(int damage) {
-    return fmt::format("{}{}", damage < 0 ? "+" : "", magnitude(damage));
+    return fmt::format("{}{}", damage < 0 ? "+" : "", saturating_abs(damage));
 }
 
 }  // namespace keldrave

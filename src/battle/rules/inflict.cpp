@@ -77,8 +77,7 @@ void inflict_attack(BattleState& battle, CombatantId attacker, CombatantId targe
 }
 
 void apply_attack_tag(const AttackTagRule& rule, AttackEvent event) {
-    if (rule.event != event) return;
-    if (rule.condition != 0 && tag_is_on(std::abs(rule.condition)) != (rule.condition > 0)) return;
+    if (rule.event != event || !check_plain_tag_condition(rule.condition)) return;
     set_tag(std::abs(rule.tag), rule.tag >= 0);
 }
 

@@ -17,9 +17,9 @@ constexpr int max_victory_gold = 1'000'000'000;
 constexpr int max_found_items = 17;
 constexpr int steal_caption_ticks = 40;
 
-std::optional<int> draw_item(const EnemyLoot& loot) {
-    if (random_below(100) < loot.chance) return loot.item;
-    if (random_below(100) < loot.rare_chance) return loot.rare_item;
+std::optional<int> pick_loot(const EnemyLoot& loot) {
+    if (random_chance(loot.chance)) return loot.item;
+    if (random_chance(loot.rare_chance)) return loot.rare_item;
     return std::nullopt;
 }
 
@@ -56,7 +56,7 @@ bool try_steal(BattleState& battle, CombatantId attacker, CombatantId target) {
     }
     EnemyData& victim = battle.combatants[target].record;
     const bool has_nothing = victim.steals_allowed < 0;
-    const std::optional<int> item = has_nothing ? std::nullopt : draw_item(victim.stolen);
+    const std::optional<int> item = has_nothing ? std::nullopt : pick_loot(victim.stolen);
     if (!item) {
         set_battle_caption(
             battle, read_global_string(has_nothing ? texts::has_nothing : texts::cannot_steal),
@@ -75,7 +75,7 @@ void collect_rewards(BattleState& battle, const EnemyData& enemy) {
     battle.gold_reward = smaller(saturating_add(battle.gold_reward, enemy.gold), max_victory_gold);
     battle.exp_reward =
         smaller(saturating_add(battle.exp_reward, enemy.experience), max_exp_reward);
-    if (const std::optional<int> item = draw_item(enemy.dropped)) {
+    if (const std::optional<int> item = pick_loot(enemy.dropped)) {
         add_found_item(battle.found_items, *item);
     }
 }

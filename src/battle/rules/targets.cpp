@@ -137,7 +137,7 @@ CombatantSet chosen_targets(const BattleState& battle, CombatantId attacker,
         case TargetSetting::all: return valid;
         case TargetSetting::first: return only(first_among(valid));
         case TargetSetting::one_or_all:
-            if (random_below(100) < spread_chance) return valid;
+            if (random_chance(spread_chance)) return valid;
             [[fallthrough]];
         case TargetSetting::one:
         case TargetSetting::random: return only(pick_target(battle, valid, attacker, attack));

@@ -37,15 +37,15 @@ struct FoundItem {
 struct BattleCaption {
     std::string text;
     int ticks = 0;
-    int wait_ticks = 0;  // The first of those, in which it does not show yet.
+    int wait_ticks = 0;  // the first of those, in which it does not show yet
 };
 
 struct BattleState {
-    FormationData formation;  // Its slots are emptied and filled as enemies die and spawn.
+    FormationData formation;  // its slots are emptied and filled as enemies die and spawn
     std::array<Combatant, combatant_count> combatants;
     std::array<BattleSprite, battle_sprite_count> sprites;
     std::array<BattleHero, active_party_size> heroes;
-    std::array<TargetList, combatant_count> target_lists;  // Of the attacks queued or under way.
+    std::array<TargetList, combatant_count> target_lists;  // of the attacks queued or under way
     std::map<int, AttackData> attacks_read;
 
     // The attack being performed. All but the first stay as they are once it has ended.
@@ -53,11 +53,11 @@ struct BattleState {
     std::optional<CombatantId> attacker;
     AttackData attack;
     ElementSet elements;
-    int target_count = 0;  // When it started.
+    int target_count = 0;  // when it started
     bool costs_pending = false;
     AnimPhase anim_phase = AnimPhase::to_build;
     int anim_wait = 0;
-    int bstack_mark = 0;  // Its script lies above this.
+    int bstack_mark = 0;  // its script lies above this
 
     // Each goes round by one combatant a tick: to start an attack, and to let one be chosen.
     CombatantId attack_cursor = 0;
@@ -65,7 +65,7 @@ struct BattleState {
     CombatantId enemy_cursor = first_enemy;
     std::optional<CombatantId> menu_hero;
     std::optional<CombatantId> choosing_enemy;
-    double status_clock = 0;  // When stun and mute last wore off, in seconds.
+    double status_clock = 0;  // when stun and mute last wore off, in seconds
 
     // The party's, without the entries that are hidden.
     std::array<BattleMenu, active_party_size> battle_menus{};
@@ -77,8 +77,8 @@ struct BattleState {
     TargetingPhase targeting = TargetingPhase::off;
     TargetCursor target_cursor;
 
-    int run_counter = 0;  // For how long the player has been asking to run.
-    int flee_timer = 0;   // Counts up from 1 once the party has got away.
+    int run_counter = 0;  // for how long the player has been asking to run
+    int flee_timer = 0;   // counts up from 1 once the party has got away
 
     BattleOutcome battle_outcome = BattleOutcome::undecided;
     int gold_reward = 0;
@@ -89,7 +89,7 @@ struct BattleState {
 
     Blink blink = Blink::off;
     BattleCaption attack_caption;
-    BattleCaption battle_caption;  // The small one, for a refused escape.
+    BattleCaption battle_caption;  // the small one, for a refused escape
     int backdrop_frame = 0;
     int backdrop_ticks = 0;
     bool debug_overlay = false;

@@ -49,7 +49,7 @@ struct BattleStats {
 
 // A number or a word that rises from a combatant for a moment.
 struct DamageText {
-    static constexpr int usual_color = 15;  // Both are master-palette indices.
+    static constexpr int usual_color = 15;  // both are master-palette indices
     static constexpr int drain_color = 12;
 
     std::string text;
@@ -62,7 +62,7 @@ struct DamageText {
 struct TargetMemory {
     std::optional<CombatantId> last_damager;
     CombatantSet damagers;
-    CombatantSet targeted;  // By its own latest attack.
+    CombatantSet targeted;  // by its own latest attack
     CombatantSet remembered;
     int last_damage_taken = 0;
     int last_damage_dealt = 0;
@@ -74,18 +74,18 @@ struct Combatant {
     std::string name;
     BattleStats stats;
     CombatBits bits;
-    EnemyData record;  // Empty for a hero. Stealing and spawning change this copy.
+    EnemyData record;  // empty for a hero; stealing and spawning change this copy
 
     int ready_meter = 0;
-    bool ready_flag = false;  // The meter is full and no attack has been chosen yet.
+    bool ready_flag = false;  // the meter is full and no attack has been chosen yet
     int poison_accumulator = 0;
     int regen_accumulator = 0;
 
     std::optional<int> queued_attack;
-    int attack_delay = 0;            // Ticks before it may start.
-    CombatantSet keep_dead_targets;  // These stay in its target list even while dead.
-    std::optional<int> item_used;    // The inventory slot that the attack takes one from.
-    std::optional<int> spell_level;  // The level-MP counter that it takes a charge from.
+    int attack_delay = 0;            // ticks before it may start
+    CombatantSet keep_dead_targets;  // these stay in its target list even while dead
+    std::optional<int> item_used;    // the inventory slot that the attack takes one from
+    std::optional<int> spell_level;  // the level-MP counter that it takes a charge from
 
     bool last_hit_landed = false;
     TargetMemory memory;

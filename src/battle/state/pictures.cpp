@@ -2,7 +2,6 @@
 
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
-#include "core/files/game_paths.h"
 #include "core/video/packed_sprite.h"
 #include "core/video/page_file.h"
 #include "data/color/palettes.h"
@@ -38,9 +37,9 @@ void give_picture(BattleState& battle, SpriteSlot slot, SpriteType type,
 
 }  // namespace
 
-void load_backdrop(BattleState& battle, int backdrop) {
+void load_battle_backdrop(BattleState& battle, int backdrop) {
     battle.backdrop_frame = backdrop;
-    loadpage(game_lump(".mxs"), backdrop, backdrop_page);
+    loadpage(backdrop_file(), backdrop, battle_backdrop_page);
 }
 
 void load_hero_picture(BattleState& battle, CombatantId hero) {
@@ -49,7 +48,7 @@ void load_hero_picture(BattleState& battle, CombatantId hero) {
     const BattlePicture picture = load_picture(
         type, number, party_stats[hero][HeroValue::battle_palette], hero * rows_per_hero);
     if (!picture.frames) {
-        debug_log("Couldn't load hero sprite: {}#{}", sprite_lump(type).string(), number);
+        debug_log("Couldn't load hero sprite: {}#{}", sprite_file(type).string(), number);
     }
     give_picture(battle, hero, type, picture);
 }
@@ -60,7 +59,7 @@ void load_weapon_picture(BattleState& battle, CombatantId hero) {
     const BattlePicture picture =
         load_picture(type, number, party_stats[hero][HeroValue::weapon_palette], weapon_row);
     if (!picture.frames) {
-        debug_log("Could not load weapon sprite: {}#{}", sprite_lump(type).string(), number);
+        debug_log("Could not load weapon sprite: {}#{}", sprite_file(type).string(), number);
     }
     give_picture(battle, weapon_sprite, type, picture);
 }

@@ -6,10 +6,10 @@
 
 namespace keldrave {
 
-constexpr int backdrop_page = 2;
+constexpr int battle_backdrop_page = 2;
 constexpr int packed_picture_page = 3;
 
-void load_backdrop(BattleState& battle, int backdrop);
+void load_battle_backdrop(BattleState& battle, int backdrop);
 
 void load_hero_picture(BattleState& battle, CombatantId hero);
 void load_weapon_picture(BattleState& battle, CombatantId hero);

@@ -17,7 +17,7 @@ namespace keldrave {
 struct BattleHero {
     HeroDef definition;
     std::array<std::string, battle_menu_size> menu_captions;
-    int items_entry_pos = 0;  // The menu ends there.
+    int items_entry_pos = 0;  // the menu ends there
     int hp_bar_width = 0;
 };
 
@@ -34,11 +34,11 @@ struct BattleMainMenu {
 
 struct BattleSpell {
     std::optional<int> attack;
-    std::optional<int> spell_level;  // In a list that is paid with level MP.
+    std::optional<int> spell_level;  // in a list that is paid with level MP
     std::string name;
     std::string description;
     std::string cost;
-    bool usable = false;  // When the menu opened.
+    bool usable = false;  // when the menu opened
 };
 
 struct BattleSpellMenu {
@@ -63,7 +63,7 @@ enum class TargetSpread { single, allowed, all };
 struct TargetCursor {
     CombatantId position = 0;
     CombatantSet valid;
-    CombatantSet selected;  // Besides the one under the cursor.
+    CombatantSet selected;  // besides the one under the cursor
     TargetSetting setting{};
     TargetSpread spread = TargetSpread::single;
     bool keeps_dead = false;
@@ -79,8 +79,8 @@ struct VictoryLine {
 
 struct VictoryDisplay {
     bool has_box = false;
-    std::vector<VictoryLine> lines;  // On show until a key is pressed.
-    int shown = 0;                   // How many spells, or items, this stage has told of.
+    std::vector<VictoryLine> lines;  // on show until a key is pressed
+    int shown = 0;                   // how many spells, or items, this stage has told of
 };
 
 }  // namespace keldrave

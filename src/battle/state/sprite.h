@@ -23,7 +23,7 @@ enum class Pose { standing, stepping, arm_raised, striking, casting, hurt, weak,
 // A sprite set with its colours. It is kept twice: unpacked for the usual way of drawing, and
 // packed in a page for the way that a debug key switches to.
 struct BattlePicture {
-    SharedSprites frames;  // Either is null when its lump lacks it.
+    SharedSprites frames;  // either is null when its lump lacks it
     SharedPalette palette;
     int packed_row = 0;
     Palette16 packed_palette{};
@@ -37,8 +37,8 @@ struct SpriteMove {
 
 struct BattleSprite {
     Point home;
-    Point position;    // Of the top left corner, when it stands on the ground.
-    int altitude = 0;  // It is drawn this much higher.
+    Point position;    // of the top left corner, when it stands on the ground
+    int altitude = 0;  // it is drawn this much higher
     int width = 0;
     int height = 0;
     SpriteMove x_move;
@@ -47,15 +47,15 @@ struct BattleSprite {
 
     BattlePicture picture;
     int frame = 0;
-    int cycle_position = 0;  // Of an attack sprite, within the attack's frame cycle.
+    int cycle_position = 0;  // of an attack sprite, within the attack's frame cycle
     bool mirrored = false;
-    bool walking = false;  // A hero's legs are moving.
+    bool walking = false;  // a hero's legs are moving
 
     // Only a visible combatant can be aimed at, but one that is still vanishing is drawn as well.
     // A dead hero never finishes vanishing.
     bool visible = false;
     int vanish_countdown = 0;
-    bool runs_off = false;  // A dying enemy that leaves the screen instead of dissolving.
+    bool runs_off = false;  // a dying enemy that leaves the screen instead of dissolving
 
     Point center() const { return {position.x + width / 2, position.y + height / 2}; }
     int bottom() const { return position.y + height; }

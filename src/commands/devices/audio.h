@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/audio/music.h"
 #include "core/audio/sound.h"
 #include "data/general/general_data.h"

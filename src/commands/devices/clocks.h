@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "commands/entry.h"
+#include "commands/common/entry.h"
 #include "core/backend/clock.h"
 #include "core/backend/system.h"
 #include "core/base/numbers.h"

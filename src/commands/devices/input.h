@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "commands/entry.h"
+#include "commands/common/entry.h"
 #include "core/backend/display.h"
 #include "core/backend/gfx.h"
 #include "core/base/debug_log.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <span>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/video/palette.h"
 #include "data/color/palettes.h"
 #include "data/general/general_data.h"

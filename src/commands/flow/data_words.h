@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/video/map_drawing.h"
 #include "data/combat/enemies.h"
 #include "data/combat/formations.h"
@@ -22,7 +22,6 @@ inline bool test_tag(int condition) {
 }
 
 inline void write_tag(int tag, bool on) {
-    constexpr int last_script_tag = 1999;
     if (!in_range(tag, first_named_tag, last_script_tag)) return;
     set_tag(tag, on);
     update_npc_visibility();

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "data/general/general_data.h"
 #include "world/events/box_actions.h"
 #include "world/events/vehicles.h"
@@ -42,7 +42,7 @@ inline void request_npc_use(int reference) {
 }
 
 inline void teleport(int map, int x, int y) {
-    constexpr int points_placed = 4;  // Entering the map gathers the rest of the trail.
+    constexpr int points_placed = 4;  // entering the map gathers the rest of the trail
     if (!in_range(map, 0, gen[Gen::last_map])) return;
     current_map = map;
     for (int point = 0; point < points_placed; ++point) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "commands/entry.h"
+#include "commands/common/entry.h"
 #include "core/base/numbers.h"
 #include "core/video/palette.h"
 #include "data/save/save_file.h"
@@ -48,7 +48,7 @@ inline int save_screen_with_flag(bool really_save) {
 }
 
 inline int save_screen() {
-    return save_screen_with_flag(true);
+    return save_screen_with_flag(/*really_save=*/true);
 }
 
 // Yields the slot's number, 0 for a new game or -1 for leaving.
@@ -79,7 +79,7 @@ inline int import_globals(int number, int first, int last) {
         first = 0;
         last = last_slot_global;
     }
-    std::array<int, 1> single = {};
+    std::array<int, 1> single{};
     load_slot_globals(number - 1, first, last == -1 ? single : exchanged_globals(first, last));
     return single.front();
 }

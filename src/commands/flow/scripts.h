@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "data/general/general_data.h"
 #include "script/instances.h"
 #include "script/plot_strings.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "commands/entry.h"
+#include "commands/common/entry.h"
 #include "data/general/general_data.h"
 #include "world/map/encounters.h"
 #include "world/state/trail.h"

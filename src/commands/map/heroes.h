@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/video/tile_map.h"
 #include "world/map/edges.h"
 #include "world/map/walls.h"
@@ -19,12 +19,12 @@ inline Point hero_position(int hero) {
 }
 
 template <int Point::*axis>
-int hero_pixel(int hero) {
+int hero_pixel_along(int hero) {
     return hero_position(hero).*axis;
 }
 
 template <int Point::*axis>
-int hero_tile(int hero) {
+int hero_tile_along(int hero) {
     return tile_of(hero_position(hero)).*axis;
 }
 
@@ -83,10 +83,10 @@ inline bool hero_faces_wall(int hero, int direction) {
 }
 
 constexpr std::array hero_commands = {
-    entry<CommandId::hero_pixel_x, hero_pixel<&Point::x>>,
-    entry<CommandId::hero_pixel_y, hero_pixel<&Point::y>>,
-    entry<CommandId::hero_tile_x, hero_tile<&Point::x>>,
-    entry<CommandId::hero_tile_y, hero_tile<&Point::y>>,
+    entry<CommandId::hero_pixel_x, hero_pixel_along<&Point::x>>,
+    entry<CommandId::hero_pixel_y, hero_pixel_along<&Point::y>>,
+    entry<CommandId::hero_tile_x, hero_tile_along<&Point::x>>,
+    entry<CommandId::hero_tile_y, hero_tile_along<&Point::y>>,
     entry<CommandId::put_hero_on_tile, put_hero_on_tile>,
     entry<CommandId::put_hero_at_pixel, put_hero_at_pixel>,
     entry<CommandId::set_hero_height, set_hero_height>,

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "commands/map/npcs.h"
 #include "data/general/general_data.h"
 #include "world/map/npc_pictures.h"

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/video/tile_map.h"
 #include "world/map/edges.h"
 #include "world/map/walls.h"
@@ -26,12 +26,12 @@ inline Point position_of_npc(int reference) {
 }
 
 template <int Point::*axis>
-int npc_pixel(int reference) {
+int npc_pixel_along(int reference) {
     return position_of_npc(reference).*axis;
 }
 
 template <int Point::*axis>
-int npc_tile(int reference) {
+int npc_tile_along(int reference) {
     return tile_of(position_of_npc(reference)).*axis;
 }
 
@@ -104,10 +104,10 @@ inline void set_npc_extra(int reference, int which, int value) {
 }
 
 constexpr std::array npc_commands = {
-    entry<CommandId::npc_pixel_x, npc_pixel<&Point::x>>,
-    entry<CommandId::npc_pixel_y, npc_pixel<&Point::y>>,
-    entry<CommandId::npc_tile_x, npc_tile<&Point::x>>,
-    entry<CommandId::npc_tile_y, npc_tile<&Point::y>>,
+    entry<CommandId::npc_pixel_x, npc_pixel_along<&Point::x>>,
+    entry<CommandId::npc_pixel_y, npc_pixel_along<&Point::y>>,
+    entry<CommandId::npc_tile_x, npc_tile_along<&Point::x>>,
+    entry<CommandId::npc_tile_y, npc_tile_along<&Point::y>>,
     entry<CommandId::put_npc_on_tile, put_npc_on_tile>,
     entry<CommandId::put_npc_at_pixel, put_npc_at_pixel>,
     entry<CommandId::npc_direction, npc_direction>,

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/video/tile_map.h"
 #include "world/map/map_loading.h"
 #include "world/map/snapshots.h"

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "data/general/general_data.h"
 #include "data/map/map_header.h"
 #include "data/map/tilesets.h"

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/video/tile_map.h"
 #include "data/general/general_data.h"
 #include "world/map/camera.h"
@@ -41,7 +41,7 @@ inline void move_camera_to_tile(int x, int y, int speed) {
     set_camera_mode(CameraMode::glide);
     gen[Gen::camera_target_x] = saturating_sub(target.x, camera_focus.x);
     gen[Gen::camera_target_y] = saturating_sub(target.y, camera_focus.y);
-    gen[Gen::camera_speed_x] = gen[Gen::camera_speed_y] = saturating_mul(speed, sign_of(speed));
+    gen[Gen::camera_speed_x] = gen[Gen::camera_speed_y] = saturating_abs(speed);
 }
 
 inline void put_camera(int x, int y) {

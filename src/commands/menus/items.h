@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "commands/menus/menus.h"
 #include "commands/text/editing.h"
 #include "party/menus/menu_captions.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/base/debug_log.h"
 #include "data/general/general_data.h"
 #include "party/menus/menu_editing.h"

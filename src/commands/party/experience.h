@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "party/rules/growth.h"
 #include "party/rules/levels.h"
 #include "script/command_state.h"

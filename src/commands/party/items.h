@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "data/party/items.h"
 #include "party/rules/automatic_tags.h"
 #include "party/rules/equipment.h"

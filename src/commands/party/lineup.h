@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "data/general/general_data.h"
 #include "party/roster.h"
 #include "party/rules/lineup.h"

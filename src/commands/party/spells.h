@@ -1,4 +1,4 @@
-// Commands on spells. A `spell` is an attack + 1, as the heroes' lists hold it.
+// Commands on spells. A spell is named as an attack + 1, as the heroes' lists hold it.
 #pragma once
 
 #include <algorithm>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/base/debug_log.h"
 #include "data/general/general_data.h"
 #include "party/rules/outside_battle.h"
@@ -16,30 +16,31 @@
 
 namespace keldrave::commands {
 
-inline bool teach_spell(int slot, int spell, int learn_condition) {
-    return trylearn(nearest_party_slot(slot), spell, learn_condition);
+inline bool teach_spell(int slot, int spell_plus_1, int learn_condition) {
+    return trylearn(nearest_party_slot(slot), spell_plus_1, learn_condition);
 }
 
-inline bool could_learn_spell(int slot, int spell, int learn_condition) {
+inline bool could_learn_spell(int slot, int spell_plus_1, int learn_condition) {
     slot = nearest_party_slot(slot);
-    if (holds_hero(slot)) return can_learn_spell(slot, spell, learn_condition);
+    if (holds_hero(slot)) return can_learn_spell(slot, spell_plus_1, learn_condition);
     debug_log("can learn spell: fail on empty party slot {}", slot);
     return false;
 }
 
-inline bool lists_hold(const SpellLists& lists, int spell) {
-    return std::ranges::any_of(
-        lists, [&](const SpellList& list) { return std::ranges::find(list, spell) != list.end(); });
+inline bool lists_hold(const SpellLists& lists, int spell_plus_1) {
+    return std::ranges::any_of(lists, [&](const SpellList& list) {
+        return std::ranges::find(list, spell_plus_1) != list.end();
+    });
 }
 
-inline bool knows_spell(int slot, int spell) {
-    return spell >= 1 && lists_hold(spell_lists[nearest_party_slot(slot)], spell);
+inline bool knows_spell(int slot, int spell_plus_1) {
+    return spell_plus_1 >= 1 && lists_hold(spell_lists[nearest_party_slot(slot)], spell_plus_1);
 }
 
-inline bool forget_spell(int slot, int spell) {
+inline bool forget_spell(int slot, int spell_plus_1) {
     SpellLists& lists = spell_lists[nearest_party_slot(slot)];
-    const bool was_there = lists_hold(lists, spell);
-    for (SpellList& list : lists) std::ranges::replace(list, spell, 0);
+    const bool was_there = lists_hold(lists, spell_plus_1);
+    for (SpellList& list : lists) std::ranges::replace(list, spell_plus_1, 0);
     return was_there;
 }
 
@@ -52,8 +53,9 @@ inline int read_spell_entry(int slot, int list, int place) {
     return is_spell_place(slot, list, place) ? spell_lists[slot][list][place] : 0;
 }
 
-inline void write_spell_entry(int slot, int list, int place, int spell) {
-    if (is_spell_place(slot, list, place) && spell >= 0) spell_lists[slot][list][place] = spell;
+inline void write_spell_entry(int slot, int list, int place, int spell_plus_1) {
+    if (is_spell_place(slot, list, place) && spell_plus_1 >= 0)
+        spell_lists[slot][list][place] = spell_plus_1;
 }
 
 inline bool valid_mp_level(int slot, int level, std::string_view context) {

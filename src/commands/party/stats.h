@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "data/color/palettes.h"
 #include "data/general/general_data.h"
 #include "party/walking_pictures.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "commands/text/editing.h"
 #include "core/base/debug_log.h"
 #include "world/state/play_state.h"

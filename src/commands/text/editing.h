@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "core/base/text.h"
 #include "party/text_codes.h"
 #include "script/plot_strings.h"
@@ -93,10 +93,6 @@ inline int search_string(int string, int wanted, int start) {
     if (length == 0 || string_length(wanted) == 0) return 0;
     const std::size_t found = text_of(string).find(text_of(wanted), clamp(start, 1, length) - 1);
     return found == std::string::npos ? 0 : static_cast<int>(found) + 1;
-}
-
-inline std::string without_outer_blanks(std::string_view text) {
-    return without_leading_blanks(without_trailing_blanks(text));
 }
 
 // Keeps `count` characters from `start` on. Start -1 strips the blanks off both ends instead.

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "commands/arguments.h"
-#include "commands/entry.h"
+#include "commands/common/arguments.h"
+#include "commands/common/entry.h"
 #include "commands/text/editing.h"
 #include "data/general/general_data.h"
 #include "data/text/global_texts.h"

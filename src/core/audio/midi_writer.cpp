@@ -30,9 +30,9 @@ constexpr int release_velocity = 64;
 
 // A data byte has 7 bits; a delta time has up to four of them, the top bit saying that more follow.
 constexpr int data_bits = 7;
-constexpr int largest_data = 0x7F;
+constexpr int max_data_byte = 0x7F;
 constexpr int more_follows = 0x80;
-constexpr int longest_delta = (1 << 4 * data_bits) - 1;
+constexpr int max_delta = (1 << 4 * data_bits) - 1;
 
 void write_big_endian(BinaryFile& file, std::int64_t value, int size) {
     for (int byte = size - 1; byte >= 0; --byte) write_byte(file, wrap32(value >> 8 * byte));
@@ -42,7 +42,7 @@ void write_delta(BinaryFile& file, int ticks) {
     for (int shift = 3 * data_bits; shift > 0; shift -= data_bits) {
         if (ticks >> shift != 0) write_byte(file, more_follows | ticks >> shift);
     }
-    write_byte(file, ticks & largest_data);
+    write_byte(file, ticks & max_data_byte);
 }
 
 // A larger data byte would be taken for the start of another event.
@@ -50,7 +50,7 @@ void write_event(MidiWriter& midi, int status, std::initializer_list<int> data) 
     write_delta(midi.file, midi.pending_ticks);
     midi.pending_ticks = 0;
     write_byte(midi.file, status);
-    for (const int value : data) write_byte(midi.file, smaller(value, largest_data));
+    for (const int value : data) write_byte(midi.file, smaller(value, max_data_byte));
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void end_midi(MidiWriter& midi) {
 }
 
 void midi_wait(MidiWriter& midi, int ticks) {
-    midi.pending_ticks = smaller(saturating_add(midi.pending_ticks, ticks), longest_delta);
+    midi.pending_ticks = smaller(saturating_add(midi.pending_ticks, ticks), max_delta);
 }
 
 void midi_note_on(MidiWriter& midi, int channel, int note) {
@@ -93,7 +93,7 @@ void midi_program(MidiWriter& midi, int channel, int program) {
 }
 
 void midi_loop_start(MidiWriter& midi) {
-    write_event(midi, control_change, {loop_start_controller, largest_data});
+    write_event(midi, control_change, {loop_start_controller, max_data_byte});
 }
 
 }  // namespace keldrave

@@ -15,7 +15,7 @@
 namespace keldrave {
 namespace {
 
-constexpr int largest_effect_file = 512000;
+constexpr int max_effect_file_size = 512000;
 
 struct SoundSlot {
     Chunk chunk;  // null while the slot is not in use
@@ -80,7 +80,7 @@ void audio_shutdown_sound() {
 
 std::optional<int> LoadSound(const Path& file, int n) {
     if (!sound_open || !file_exists(file)) return std::nullopt;
-    if (file_length(file) > largest_effect_file) {
+    if (file_length(file) > max_effect_file_size) {
         debug_log("Sound effect file too large (>500k): {}", file.string());
         return std::nullopt;
     }

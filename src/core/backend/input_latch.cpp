@@ -6,11 +6,11 @@ namespace keldrave {
 
 void InputLatch::Switch::change(bool down) {
     // Bounded, so that drumming on a key while the game is stalled does not play back for seconds.
-    constexpr int most_unseen_presses = 8;
+    constexpr int max_unseen_presses = 8;
     if (!down) {
         holders = larger(holders - 1, 0);
     } else if (++holders == 1) {
-        unseen_presses = smaller(unseen_presses + 1, most_unseen_presses);
+        unseen_presses = smaller(unseen_presses + 1, max_unseen_presses);
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace keldrave {
 
-// The process.
+// The process
 
 // The program's own file, as an absolute path.
 Path executable_path();

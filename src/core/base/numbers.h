@@ -88,6 +88,10 @@ constexpr int saturating_mul(int a, int b) {
     return saturate(std::int64_t{a} * b);
 }
 
+constexpr int saturating_abs(int value) {
+    return saturating_mul(value, sign_of(value));
+}
+
 // The remainder in 0..divisor - 1, also of a negative value; 0 when the divisor is not positive.
 constexpr int floor_mod(std::int64_t value, int divisor) {
     if (divisor <= 0) return 0;

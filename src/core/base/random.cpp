@@ -31,4 +31,8 @@ int random_below(int n) {
     return static_cast<int>(std::floor(random_fraction() * n));
 }
 
+bool random_chance(int percent) {
+    return random_below(100) < percent;
+}
+
 }  // namespace keldrave

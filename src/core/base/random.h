@@ -13,11 +13,14 @@ struct RandomGenerator {
 // The next value in [0, 1).
 double random_fraction(RandomGenerator& generator);
 
-// The following three use the generator that the whole game shares.
+// The rest use the generator that the whole game shares.
 void seed_random(std::uint64_t seed);
 double random_fraction();
 
 // floor(random_fraction() * n). It takes one draw whatever n is.
 int random_below(int n);
+
+// True so many times in a hundred. It takes one draw too.
+bool random_chance(int percent);
 
 }  // namespace keldrave

@@ -36,6 +36,10 @@ std::string without_trailing_blanks(std::string_view text) {
     return std::string(text);
 }
 
+std::string without_outer_blanks(std::string_view text) {
+    return without_leading_blanks(without_trailing_blanks(text));
+}
+
 std::string same_string(std::string_view text) {
     return std::string(text);
 }

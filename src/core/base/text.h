@@ -15,6 +15,7 @@ constexpr bool is_digit(char character) {
 
 std::string without_leading_blanks(std::string_view text);
 std::string without_trailing_blanks(std::string_view text);
+std::string without_outer_blanks(std::string_view text);
 
 // A copy.
 std::string same_string(std::string_view text);

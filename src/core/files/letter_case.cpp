@@ -20,12 +20,12 @@ struct KnownFolder {
 
 // File systems keep coarse times: a second change within this span may not show in them.
 constexpr std::chrono::seconds settling_time{2};
-constexpr std::size_t most_known_folders = 16;
+constexpr std::size_t max_known_folders = 16;
 
 std::map<std::string, KnownFolder> known_folders;
 
 const FolderSpellings& spellings_in(const Path& folder) {
-    if (known_folders.size() > most_known_folders) known_folders.clear();
+    if (known_folders.size() > max_known_folders) known_folders.clear();
     std::error_code error;
     KnownFolder& known = known_folders[fs::absolute(folder, error).string()];
     const fs::file_time_type changed = fs::last_write_time(folder, error);

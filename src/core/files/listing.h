@@ -17,7 +17,6 @@ struct ListingFilter {
 };
 
 constexpr ListingFilter all_files = {.files = true, .hidden = true};
-constexpr ListingFilter all_folders = {.folders = true, .hidden = true};
 
 // The matching names, without their folder and without "." and "..", in byte order.
 std::vector<std::string> list_folder(const Path& folder, std::string_view mask,

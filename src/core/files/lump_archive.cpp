@@ -15,9 +15,9 @@
 namespace keldrave {
 namespace {
 
-constexpr std::size_t longest_name = 50;
-constexpr std::size_t longest_packed_stem = 8;
-constexpr std::size_t longest_packed_extension = 4;  // with its dot
+constexpr std::size_t max_name_length = 50;
+constexpr std::size_t max_packed_stem_length = 8;
+constexpr std::size_t max_packed_extension_length = 4;  // with its dot
 
 struct Lump {
     std::string name;
@@ -44,7 +44,7 @@ bool at_end(const Walk& walk) {
 // Gives up one character beyond the longest name.
 std::string read_name(Walk& walk) {
     std::string name;
-    while (name.size() <= longest_name) {
+    while (name.size() <= max_name_length) {
         const int code = read_byte(walk.file);
         if (code == 0 || at_end(walk)) break;
         name += static_cast<char>(code);
@@ -75,7 +75,7 @@ std::optional<Lump> read_next_lump(Walk& walk) {
     if (walk.next_lump + 1 >= walk.length) return std::nullopt;
     walk.file.seek(walk.next_lump);
     Lump lump = {.name = read_name(walk)};
-    if (lump.name.size() > longest_name) {
+    if (lump.name.size() > max_name_length) {
         debug_log("corrupt lump file: lump name too long");
         return std::nullopt;
     }
@@ -110,7 +110,7 @@ bool unpack(Walk& walk, const Lump& lump, const Path& file) {
 bool check_packed_name(std::string_view name) {
     const std::size_t stem = std::min(name.find('.'), name.size());
     const std::size_t extension = name.size() - stem;
-    if (stem <= longest_packed_stem && extension <= longest_packed_extension) return true;
+    if (stem <= max_packed_stem_length && extension <= max_packed_extension_length) return true;
     debug_log("name too long: {}", name);
     debug_log(" name = {}, ext = {}", stem, extension);
     return false;

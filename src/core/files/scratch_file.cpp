@@ -10,12 +10,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int most_attempts = 10000;
+constexpr int max_attempts = 10000;
 
 }  // namespace
 
 ScratchFile::ScratchFile(const Path& stem) {
-    for (int attempt = 0; attempt < most_attempts; ++attempt) {
+    for (int attempt = 0; attempt < max_attempts; ++attempt) {
         const std::string number = attempt == 0 ? "" : "." + std::to_string(attempt);
         const Path path = stem.string() + number + ".tmp";
         if (Stream stream = open_stream(path, OpenMode::create)) {

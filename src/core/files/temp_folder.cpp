@@ -16,7 +16,7 @@ namespace keldrave {
 namespace {
 
 constexpr int name_numbers = 1000;
-constexpr int most_attempts = 10 * name_numbers;
+constexpr int max_attempts = 10 * name_numbers;
 
 std::set<Path> folders_in_use;
 
@@ -65,7 +65,7 @@ Path choose_temp_folder() {
 
 TemporaryFolder::TemporaryFolder() {
     temp_dir = choose_temp_folder();
-    for (int attempt = 0; attempt < most_attempts; ++attempt) {
+    for (int attempt = 0; attempt < max_attempts; ++attempt) {
         const FolderCreation outcome = make_private_folder(temp_dir);
         if (outcome == FolderCreation::created) {
             created_ = temp_dir;

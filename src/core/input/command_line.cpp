@@ -14,7 +14,7 @@
 namespace keldrave {
 namespace {
 
-constexpr int most_plain_arguments = 8;
+constexpr int max_plain_arguments = 8;
 
 constexpr std::string_view version_text =
     "KELDRAVE wip 20080505.2003 gfx_kx/music_sdl\r\n"
@@ -77,7 +77,7 @@ void read_command_line(std::span<const std::string> arguments) {
         arguments = arguments.subspan(1);
         const std::optional<Option> option = as_option(argument);
         if (!option) {
-            if (plain_arg_count() < most_plain_arguments) plain_arguments.push_back(argument);
+            if (plain_arg_count() < max_plain_arguments) plain_arguments.push_back(argument);
             continue;
         }
         switch (option->action) {

@@ -15,15 +15,15 @@
 namespace keldrave {
 namespace {
 
-enum class Step { center, up, down, left, right, use_button, closing };
+enum class Stage { center, up, down, left, right, use_button, closing };
 enum class Click { waiting, down, released };
 
-struct StepLook {
+struct StageLook {
     std::string_view prompt;
     std::optional<Point> hint;
 };
 
-constexpr EnumArray<Step, StepLook, 7> step_looks{{{
+constexpr EnumArray<Stage, StageLook, 7> stage_looks{{{
     {"Center Joystick and Press Button"},
     {"Push UP and Press Button", Point{124, 40}},
     {"Push DOWN and Press Button", Point{124, 150}},
@@ -34,9 +34,9 @@ constexpr EnumArray<Step, StepLook, 7> step_looks{{{
 }}};
 
 struct CalibrationScreen {
-    Step step = Step::center;
+    Stage stage = Stage::center;
     Click click = Click::waiting;
-    int countdown = 10;  // frames; it holds back the first step and the end
+    int countdown = 10;  // frames; it holds back the first stage and the end
     Point center;
     Blink blink = Blink::off;
 };
@@ -64,22 +64,22 @@ int threshold_between(int pushed, int center) {
     return round_half_even(pushed + 0.33 * (center - pushed));
 }
 
-void take_step(CalibrationScreen& screen) {
+void finish_stage(CalibrationScreen& screen) {
     const JoystickRecord& stick = joy_calibration.last_read;
     StickThresholds& thresholds = joy_calibration.thresholds;
-    switch (screen.step) {
-        case Step::center:
+    switch (screen.stage) {
+        case Stage::center:
             if (screen.countdown > 0) return;
             screen.center = {stick.x, stick.y};
             break;
-        case Step::up: thresholds.up = threshold_between(stick.y, screen.center.y); break;
-        case Step::down: thresholds.down = threshold_between(stick.y, screen.center.y); break;
-        case Step::left: thresholds.left = threshold_between(stick.x, screen.center.x); break;
-        case Step::right: thresholds.right = threshold_between(stick.x, screen.center.x); break;
-        case Step::use_button: screen.countdown = 4; break;
-        case Step::closing: return;
+        case Stage::up: thresholds.up = threshold_between(stick.y, screen.center.y); break;
+        case Stage::down: thresholds.down = threshold_between(stick.y, screen.center.y); break;
+        case Stage::left: thresholds.left = threshold_between(stick.x, screen.center.x); break;
+        case Stage::right: thresholds.right = threshold_between(stick.x, screen.center.x); break;
+        case Stage::use_button: screen.countdown = 4; break;
+        case Stage::closing: return;
     }
-    screen.step = Step{to_int(screen.step) + 1};
+    screen.stage = Stage{to_int(screen.stage) + 1};
 }
 
 // Returns whether the calibration goes on.
@@ -88,19 +88,20 @@ bool update(CalibrationScreen& screen) {
     read_first_joystick_that_answers();
     screen.click = follow_buttons(screen.click);
     screen.countdown = larger(screen.countdown - 1, 0);
-    if (screen.click == Click::released) take_step(screen);
-    return screen.step != Step::closing || screen.countdown > 0;
+    if (screen.click == Click::released) finish_stage(screen);
+    return screen.stage != Stage::closing || screen.countdown > 0;
 }
 
 void draw(const CalibrationScreen& screen) {
     const JoystickRecord& stick = joy_calibration.last_read;
-    const auto& [prompt, hint] = step_looks[screen.step];
+    const auto& [prompt, hint] = stage_looks[screen.stage];
 
-    centerbox(160, 100, 100, 80, 1);
-    centerbox(160, 100, 20, 20, 3);
-    if (screen.step != Step::center) {
+    centerbox(160, 100, 100, 80, main_box_style);
+    centerbox(160, 100, 20, 20, alert_box_style);
+    if (screen.stage != Stage::center) {
         centerbox(round_half_even(160 + 0.1 * (stick.x - screen.center.x)),
-                  round_half_even(100 + 0.1 * (stick.y - screen.center.y)), 10, 10, 15);
+                  round_half_even(100 + 0.1 * (stick.y - screen.center.y)), 10, 10,
+                  plain_box_style);
     }
     if (hint) print_text_outlined("This way!", hint->x, hint->y, ui_colors[UiColor::description]);
     print_text_outlined("Calibrate Joystick", 88, 8, ui_colors[UiColor::text]);

@@ -15,8 +15,8 @@
 namespace keldrave {
 namespace {
 
-constexpr int most_lines = 100;
-constexpr int longest_value = 32;
+constexpr int max_lines = 100;
+constexpr int max_value_length = 32;
 
 struct ThresholdSetting {
     std::string_view key;
@@ -62,14 +62,14 @@ void apply_line(std::string_view line) {
 std::optional<std::string> match_ini_key(std::string_view line, std::string_view key) {
     const std::string start = std::string(key) + '=';
     if (upper_case(line.substr(0, start.size())) != start) return std::nullopt;
-    const std::string_view value = line.substr(start.size(), longest_value);
-    return upper_case(without_trailing_blanks(without_leading_blanks(value)));
+    const std::string_view value = line.substr(start.size(), max_value_length);
+    return upper_case(without_outer_blanks(value));
 }
 
 void load_joystick_config() {
     if (!file_exists(config_file())) return;
     const std::vector<std::string> lines = read_lines(config_file());
-    for (int i = 0; i < most_lines && i < std::ssize(lines); ++i) apply_line(lines[i]);
+    for (int i = 0; i < max_lines && i < std::ssize(lines); ++i) apply_line(lines[i]);
     setwait(speed_control);
     dowait();
     input_hooks.start_using_joystick();

@@ -45,13 +45,13 @@ void build_key_char_map() {
 }
 
 std::optional<char> plain_character_pressed() {
-    return character_pressed(false);
+    return character_pressed(/*shift=*/false);
 }
 
-bool edit_text_by_keys(std::string& text, int max_len) {
+bool edit_text_by_keys(std::string& text, int max_length) {
     const std::string before = text;
     if (key_pressed(Key::backspace) && !text.empty()) text.pop_back();
-    if (std::ssize(text) < max_len) {
+    if (std::ssize(text) < max_length) {
         if (const auto character = typed_character()) text += *character;
     }
     return text != before;

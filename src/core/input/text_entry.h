@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/backend/scancodes.h"
-
 namespace keldrave {
 
 // Fills the table of the keys' characters. Called once at start-up.
@@ -16,6 +14,6 @@ std::optional<char> plain_character_pressed();
 
 // Applies this tick's keys: Backspace, then at most one character. Returns whether the text
 // changed.
-bool edit_text_by_keys(std::string& text, int max_len);
+bool edit_text_by_keys(std::string& text, int max_length);
 
 }  // namespace keldrave

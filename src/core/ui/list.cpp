@@ -13,30 +13,36 @@ namespace {
 constexpr int backwards = -1;
 constexpr int forwards = 1;
 
+// The arrows step, and the paging keys, Home and End jump.
+enum class Move { step, jump };
+
 Blink list_blink = Blink::off;
 
 ListSteps arrow_steps() {
     return {.up = key_pressed(Key::up), .down = key_pressed(Key::down)};
 }
 
-// Moves the cursor by this tick's keys. `rest_at(entry, direction, wraps)` says where it ends up
+// Moves the cursor by this tick's keys. `rest_at(entry, direction, move)` says where it ends up
 // when a key sends it to an entry.
 template <typename RestAt>
 bool move_by_keys(ListCursor& list, ListSteps steps, RestAt rest_at) {
     const ListCursor before = list;
     const auto step = [&](int direction) {
-        return rest_at(wrap_step(list.cursor, list.first, list.last, direction), direction, true);
+        return rest_at(wrap_step(list.cursor, list.first, list.last, direction), direction,
+                       Move::step);
     };
     if (steps.up) list.cursor = step(backwards);
     if (steps.down) list.cursor = step(forwards);
     if (key_pressed(Key::page_up)) {
-        list.cursor = rest_at(larger(list.cursor - list.page_size, list.first), backwards, false);
+        list.cursor =
+            rest_at(larger(list.cursor - list.page_size, list.first), backwards, Move::jump);
     }
     if (key_pressed(Key::page_down)) {
-        list.cursor = rest_at(smaller(list.cursor + list.page_size, list.last), forwards, false);
+        list.cursor =
+            rest_at(smaller(list.cursor + list.page_size, list.last), forwards, Move::jump);
     }
-    if (key_pressed(Key::home)) list.cursor = rest_at(list.first, forwards, false);
-    if (key_pressed(Key::end)) list.cursor = rest_at(list.last, backwards, false);
+    if (key_pressed(Key::home)) list.cursor = rest_at(list.first, forwards, Move::jump);
+    if (key_pressed(Key::end)) list.cursor = rest_at(list.last, backwards, Move::jump);
 
     list.top = clamp(list.top, list.cursor - list.page_size, list.cursor);
     return list.cursor != before.cursor || list.top != before.top;
@@ -57,17 +63,17 @@ bool move_list_cursor(ListCursor& list) {
 }
 
 bool move_list_cursor(ListCursor& list, ListSteps steps) {
-    return move_by_keys(list, steps, [](int entry, int, bool) { return entry; });
+    return move_by_keys(list, steps, [](int entry, int, Move) { return entry; });
 }
 
 bool move_list_cursor_enabled(ListCursor& list, const std::vector<bool>& enabled) {
-    return move_by_keys(list, arrow_steps(), [&](int entry, int direction, bool wraps) {
+    return move_by_keys(list, arrow_steps(), [&](int entry, int direction, Move move) {
         if (const auto ahead = find_enabled(list, enabled, entry, direction)) return *ahead;
 
         // A step comes round from the other end; a jump turns back.
         const int other_end = direction == forwards ? list.first : list.last;
-        const auto found = wraps ? find_enabled(list, enabled, other_end, direction)
-                                 : find_enabled(list, enabled, entry, -direction);
+        const auto found = move == Move::step ? find_enabled(list, enabled, other_end, direction)
+                                              : find_enabled(list, enabled, entry, -direction);
         return found.value_or(list.cursor);
     });
 }

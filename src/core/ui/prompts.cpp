@@ -15,8 +15,6 @@
 namespace keldrave {
 namespace {
 
-constexpr int prompt_box_style = 3;
-
 // A prompt may come while the screen is faded out, and must be seen all the same.
 Key show_until_key(int page) {
     const Palette before = display_palette();
@@ -30,7 +28,7 @@ Key show_until_key(int page) {
 Key show_fatal_prompt(std::string_view message) {
     constexpr int page = 0;
     show_page(page);
-    centerbox(160, 100, 300, 180, prompt_box_style, page);
+    centerbox(160, 100, 300, 180, alert_box_style, page);
     // A message that is too wide begins with its reason and ends in a path, so it loses its end.
     const int x = larger(center_text_x(message, 160), 0);
     print_text_outlined(message, x, 20, ui_colors[UiColor::text], page);
@@ -55,7 +53,7 @@ void fatal_error_prompt(std::string_view message) {
 
 void notice_box(std::string_view message) {
     debug_log(message);
-    centerbox(160, 100, 300, 36, prompt_box_style, visible_page);
+    centerbox(160, 100, 300, 36, alert_box_style, visible_page);
     print_text_outlined(message, 15, 90, ui_colors[UiColor::text], visible_page);
     print_text_outlined("Press any key...", 15, 100, ui_colors[UiColor::menu_item], visible_page);
     show_until_key(visible_page);

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "core/audio/music.h"
 #include "core/input/controls.h"
 #include "core/input/frame_timing.h"
 #include "core/input/keyboard.h"
+#include "core/video/palette.h"
 #include "core/video/present.h"
 
 namespace keldrave {
@@ -32,6 +34,14 @@ void run_screen(const ScreenUpdate& update, const ScreenDraw& draw, const Screen
         if (options.after_show) options.after_show();
         dowait();
     }
+}
+
+std::function<void()> delayed_fade_in() {
+    return [frames_left = 2]() mutable {
+        if (frames_left == 0 || --frames_left > 0) return;
+        fade_music_volume(music_volume);
+        fade_screen_in();
+    };
 }
 
 }  // namespace keldrave

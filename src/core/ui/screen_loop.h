@@ -37,4 +37,8 @@ extern const VideoPage blank_page;
 void run_screen(const ScreenUpdate& update, const ScreenDraw& draw,
                 const ScreenOptions& options = {});
 
+// An `after_show` for a screen that opens in the dark and in silence: after its second frame the
+// music and the screen fade in.
+std::function<void()> delayed_fade_in();
+
 }  // namespace keldrave

@@ -7,6 +7,14 @@ namespace keldrave {
 
 enum class Fill { solid, dithered };
 
+// The box styles that the built-in screens are made of. The game's interface colours say how each
+// looks.
+constexpr int main_box_style = 1;
+constexpr int second_box_style = 2;
+constexpr int alert_box_style = 3;
+constexpr int panel_box_style = 4;
+constexpr int plain_box_style = 15;
+
 // A box centred on (x, y) in box style 0..15. Its right and bottom edges lie just outside the
 // given size.
 void centerbox(int x, int y, int width, int height, int style, int page = draw_page);

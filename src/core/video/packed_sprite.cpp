@@ -23,7 +23,7 @@ PackedSprite make_packed_sprite(int width, int height) {
 
 void load_sprite_record(SpriteType type, int n, int page, int row) {
     bind_record_buffer(target_page(page), screen_width, sprite_format(type).record_bytes());
-    load_buffer_record(sprite_lump(type), n, row);
+    load_buffer_record(sprite_file(type), n, row);
 }
 
 PackedSprite fetch_packed_sprite(int x, int y, int width, int height, int page) {

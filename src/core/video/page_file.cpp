@@ -4,9 +4,18 @@
 
 #include "core/base/debug_log.h"
 #include "core/files/files.h"
+#include "core/files/game_paths.h"
 #include "core/video/pages.h"
 
 namespace keldrave {
+
+Path backdrop_file() {
+    return game_lump(".mxs");
+}
+
+Path tileset_file() {
+    return game_lump(".til");
+}
 
 void loadpage(const Path& file, int n, int page) {
     BinaryFile pictures = open_for_reading(file);

@@ -33,7 +33,7 @@ std::optional<Palette16> read_palette16(const Path& file, int n) {
 
 }  // namespace
 
-Path palette16_lump() {
+Path palette16_file() {
     return game_lump(".pal");
 }
 
@@ -61,7 +61,7 @@ SharedPalette load_palette16(const Path& file, int n, SpriteType type, int sprit
 }
 
 SharedPalette load_palette16(int n, SpriteType type, int sprite_set) {
-    return load_palette16(palette16_lump(), n, type, sprite_set);
+    return load_palette16(palette16_file(), n, type, sprite_set);
 }
 
 void release_palette16(SharedPalette& palette) {

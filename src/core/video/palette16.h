@@ -14,7 +14,7 @@ constexpr int palette16_file_marker = 4444;
 
 using SharedPalette = std::shared_ptr<const Palette16>;
 
-Path palette16_lump();
+Path palette16_file();
 
 // The number of the palette that the author gave a sprite set; 0 when none is recorded.
 int get_default_palette(SpriteType type, int sprite_set);

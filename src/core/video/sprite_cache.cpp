@@ -37,7 +37,7 @@ SharedSprites load_sprite_frames(const Path& file, int n, int count, int width, 
 
 SharedSprites load_sprite_frames(SpriteType type, int n) {
     const SpriteFormat format = sprite_format(type);
-    return load_sprite_frames(sprite_lump(type), n, format.frames, format.width, format.height);
+    return load_sprite_frames(sprite_file(type), n, format.frames, format.width, format.height);
 }
 
 void release_sprite_frames(SharedSprites& sprites) {

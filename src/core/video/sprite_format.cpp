@@ -23,7 +23,7 @@ SpriteFormat sprite_format(SpriteType type) {
     return entry_or(formats, to_int(type));
 }
 
-Path sprite_lump(SpriteType type) {
+Path sprite_file(SpriteType type) {
     return game_lump(fmt::format(".pt{}", to_int(type)));
 }
 

@@ -20,6 +20,6 @@ struct SpriteFormat {
 // All zero for a number that is no sprite type.
 SpriteFormat sprite_format(SpriteType type);
 
-Path sprite_lump(SpriteType type);
+Path sprite_file(SpriteType type);
 
 }  // namespace keldrave

@@ -101,4 +101,17 @@ void print_text_centered(std::string_view text, int center_x, int y, int color, 
     print_text_outlined(text, center_text_x(text, center_x), y, color, page);
 }
 
+void print_with_ink(std::string_view text, int x, int y, Ink ink) {
+    set_text_color(ink.text, ink.background);
+    print_text(text, x, y);
+}
+
+void print_right_aligned(std::string_view text, int right, int y, int color) {
+    print_text_outlined(text, right - text_width(text), y, color);
+}
+
+void print_caption(std::string_view text, int center_x, int y) {
+    print_text_centered(text, center_x, y, ui_colors[UiColor::text]);
+}
+
 }  // namespace keldrave

@@ -100,7 +100,7 @@ void install_master_palette(int n) {
 
 OldPalettes load_old_palettes16() {
     std::array<int, sizeof(OldPalettes) / bytes_per_word> words{};
-    load_bsave(palette16_lump(), words,
+    load_bsave(palette16_file(), words,
                fmt::format("16-color palletes missing from {}", game_base.string()));
     OldPalettes palettes{};
     int next = 0;
@@ -114,12 +114,12 @@ OldPalettes load_old_palettes16() {
 
 Palette16 read_palette16_slot(int palette, SpriteType type, int sprite_set) {
     std::array<int, sizeof(Palette16) / bytes_per_word> header{};
-    loadrecord_by_name(header, palette16_lump(), static_cast<int>(header.size()), 0);
+    loadrecord_by_name(header, palette16_file(), static_cast<int>(header.size()), 0);
     if (header[0] != palette16_file_marker) return entry_or(load_old_palettes16(), palette);
 
     if (palette == sprite_default_palette) palette = get_default_palette(type, sprite_set);
     Palette16 colors{};
-    if (in_range(palette, 0, header[1])) read_record(palette16_lump(), palette + 1, colors);
+    if (in_range(palette, 0, header[1])) read_record(palette16_file(), palette + 1, colors);
     return colors;
 }
 

@@ -7,7 +7,6 @@
 namespace keldrave {
 
 constexpr int element_count = 8;
-constexpr int enemy_type_count = 8;
 
 // Each stands for one bit per element, from this one on.
 enum class Affinity { weak = 0, strong = 8, absorbs = 16 };

@@ -8,6 +8,8 @@
 namespace keldrave {
 namespace {
 
+constexpr int max_enemy_name_length = 16;
+
 using EnemyWords = std::array<int, enemy_record_words>;
 
 void move_loot(RecordFields& fields, EnemyLoot& loot) {

@@ -13,7 +13,6 @@
 namespace keldrave {
 
 constexpr int enemy_record_words = 160;
-constexpr int max_enemy_name_length = 16;
 
 enum class EnemySource { lump, working_copy };
 

@@ -25,7 +25,7 @@ void toggle_named_tag(int tag) {
 }
 
 void apply_tag_setting(int setting) {
-    set_named_tag(saturating_mul(setting, sign_of(setting)), setting > 0);
+    set_named_tag(saturating_abs(setting), setting > 0);
 }
 
 bool check_tag_condition(int condition, bool fallback) {
@@ -33,6 +33,10 @@ bool check_tag_condition(int condition, bool fallback) {
     const int tag = std::abs(condition);
     const bool on = tag >= first_named_tag && tag_is_on(tag);
     return on == (condition > 0);
+}
+
+bool check_plain_tag_condition(int condition) {
+    return condition == 0 || tag_is_on(saturating_abs(condition)) == (condition > 0);
 }
 
 }  // namespace keldrave

@@ -5,7 +5,6 @@
 #include "core/base/geometry.h"
 #include "core/base/numbers.h"
 #include "core/base/random.h"
-#include "core/video/pages.h"
 
 namespace keldrave {
 namespace {

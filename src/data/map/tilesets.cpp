@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/files/game_paths.h"
 #include "core/video/page_file.h"
 
 namespace keldrave {
@@ -37,7 +36,7 @@ void load_tileset_entry(SharedTileset& entry, int set) {
     if (holds(entry, set)) return;
     entry = std::make_shared<TilesetEntry>();
     entry->set = set;
-    loadpage(game_lump(".til"), set, scratch_page);
+    loadpage(tileset_file(), set, scratch_page);
     entry->graphics.sheet = make_tileset_frame(scratch_page);
     entry->animation = load_tile_animation(set);
     restart_animation(*entry);

@@ -14,6 +14,9 @@
 namespace keldrave {
 namespace {
 
+constexpr int shop_record_words = 20;
+constexpr int max_shop_name_length = 15;
+
 // The words of a thing that mean something. Old games store fewer and newer ones more.
 using ThingWords = std::array<int, 37>;
 

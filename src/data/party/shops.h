@@ -8,8 +8,6 @@
 
 namespace keldrave {
 
-constexpr int shop_record_words = 20;
-constexpr int max_shop_name_length = 15;
 constexpr int things_per_shop = 50;
 constexpr int stocked_shop_count = 100;
 

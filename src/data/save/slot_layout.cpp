@@ -55,7 +55,7 @@ void move_walker(RecordFields& fields, SavedWalker& walker, Point offset_in_tile
     if (fields.reading()) walker = {{origin.x + x, origin.y + y}, to_direction(direction)};
 }
 
-void move_npcs(RecordFields& fields, NPCInsts& npcs, Point offset_in_pixels) {
+void move_npc_locations(RecordFields& fields, NPCInsts& npcs, Point offset_in_pixels) {
     const std::span<int> words = fields.take(npc_inst_count * saved_words_per_npc);
     if (fields.reading()) {
         DeSerNPCLocations(npcs, words, offset_in_pixels);
@@ -64,7 +64,7 @@ void move_npcs(RecordFields& fields, NPCInsts& npcs, Point offset_in_pixels) {
     }
 }
 
-void move_vehicle(RecordFields& fields, VehicleState& state) {
+void move_vehicle_state(RecordFields& fields, VehicleState& state) {
     auto words = encode_vehicle_state(state);
     fields.move(words);
     state = decode_vehicle_state(words);
@@ -77,12 +77,12 @@ void move_map_state(RecordFields& fields, SavedGame& game) {
     move_walker(fields.at(2), game.walkers[0], offset);
     fields.at(5).move(game.battle_countdown);
     fields.at(7).move(game.camera);
-    move_npcs(fields.at(535), game.npcs, offset);
+    move_npc_locations(fields.at(535), game.npcs, offset);
     fields.at(variables + 5004);
     for (SavedWalker& follower : std::span(game.walkers).subspan(1)) {
         move_walker(fields, follower, offset);
     }
-    move_vehicle(fields.at(variables + 6038), game.vehicle_state);
+    move_vehicle_state(fields.at(variables + 6038), game.vehicle_state);
 }
 
 void move_global(RecordFields& fields, int& value, int low_word, int high_word) {

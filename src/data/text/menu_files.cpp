@@ -38,7 +38,7 @@ MenuFile open_menu_file(const Path& path, BinSize id, OpenMode mode) {
 
 // The words that follow a menu's name, and those that follow an item's caption.
 using MenuWords = std::array<int, 12>;
-using ItemWords = std::array<int, 11>;
+using MenuItemWords = std::array<int, 11>;
 
 void move_menu(RecordFields fields, MenuDef& menu) {
     int flags = pack_menu_flags(menu);
@@ -65,7 +65,7 @@ void LoadMenuItem(MenuFile& items, MenuDefItem& item, int record) {
     item.member = read_word(file);
     item.present = item.member >= 0;
     item.caption = read_byte_string(file, max_caption_length);
-    ItemWords words{};
+    MenuItemWords words{};
     read_words(file, words);
     move_item({words, RecordFields::Way::read}, item);
 }
@@ -74,7 +74,7 @@ void SaveMenuItem(MenuFile& items, MenuDefItem item, int record) {
     BinaryFile& file = items.at(record);
     write_word(file, item.member);
     write_byte_string(file, max_caption_length, item.caption);
-    ItemWords words{};
+    MenuItemWords words{};
     move_item({words, RecordFields::Way::write}, item);
     write_words(file, words);
 }

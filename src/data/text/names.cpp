@@ -55,8 +55,8 @@ std::string read_tag_name(int tag) {
     if (tag == 0) return {};
     if (tag == 1) return "Never";
     if (tag == -1) return "Always";
-    const int record = saturate(std::abs(std::int64_t{tag}));
-    return read_record_word_string(record, game_lump(".tmn"), record_bytes, 0, max_length);
+    return read_record_word_string(saturating_abs(tag), game_lump(".tmn"), record_bytes, 0,
+                                   max_length);
 }
 
 std::string read_record_word_string(int record, const Path& file, int record_bytes, int index,

@@ -155,7 +155,7 @@ void upgrade_to_format5() {
     upgrade_log("Upgrading 16-color Palette Format...");
 
     // An upgrade that was cut short may have got this far.
-    BinaryFile lump = open_for_reading(palette16_lump());
+    BinaryFile lump = open_for_reading(palette16_file());
     if (read_word(lump) == palette16_file_marker) return;
 
     const OldPalettes palettes = load_old_palettes16();
@@ -166,7 +166,7 @@ void upgrade_to_format5() {
     for (const Palette16& palette : std::span(palettes).first(last + 1)) {
         for (const std::uint8_t color : palette) content.push_back(color);
     }
-    replace_file(palette16_lump(), content);
+    replace_file(palette16_file(), content);
 }
 
 // Format 6 has animated battle backdrops.

@@ -106,7 +106,7 @@ void disable_blank_door_links() {
         DoorLinks links;
         LoadDoorLinks(file, links);
         disable_blank_links(links);
-        if (file_exists(file)) SaveDoorLinks(file, links, true);
+        if (file_exists(file)) SaveDoorLinks(file, links, /*with_header=*/true);
     }
 }
 

@@ -26,10 +26,10 @@ namespace {
 
 // What an item's action leaves to be done.
 struct Outcome {
-    bool counts_as_chosen = true;  // The item's tags and its closing flag take effect.
+    bool counts_as_chosen = true;  // the item's tags and its closing flag take effect
     bool party_changed = false;
-    std::optional<int> text_box = {};
-    std::optional<int> submenu = {};
+    std::optional<int> text_box{};
+    std::optional<int> submenu{};
 };
 
 void follow_party_changes(const WorldServices& world) {
@@ -58,8 +58,8 @@ Outcome run_hero_screen(const GlobalText& question, void (&screen)(PartySlot)) {
     return {.party_changed = slot.has_value()};
 }
 
-Outcome run_order_screen(bool with_reserve) {
-    party_order_screen(with_reserve ? PartyOrderMode::team : PartyOrderMode::order);
+Outcome run_order_screen(PartyOrderMode mode) {
+    party_order_screen(mode);
     return {.party_changed = true};
 }
 
@@ -85,10 +85,12 @@ Outcome run_special_screen(SpecialScreen screen, const WorldServices& world) {
         case SpecialScreen::spells: return run_hero_screen(texts::whose_spells, spells_menu);
         case SpecialScreen::status: return run_hero_screen(texts::whose_status, status_menu);
         case SpecialScreen::equip: return run_hero_screen(texts::equip_whom, equip_menu);
-        case SpecialScreen::order: return run_order_screen(false);
-        case SpecialScreen::team: return run_order_screen(true);
+        case SpecialScreen::order: return run_order_screen(PartyOrderMode::order);
+        case SpecialScreen::team: return run_order_screen(PartyOrderMode::team);
         case SpecialScreen::team_or_order:
-            return run_order_screen(has_option(GameOption::team_instead_of_order));
+            return run_order_screen(has_option(GameOption::team_instead_of_order)
+                                        ? PartyOrderMode::team
+                                        : PartyOrderMode::order);
         case SpecialScreen::map_if_allowed:
         case SpecialScreen::map: world.show_minimap(); return {};
         case SpecialScreen::save_if_allowed:

@@ -8,9 +8,9 @@
 namespace keldrave {
 
 struct MenuState {
-    ListCursor list;  // Over item slots. In a menu that shows nothing, `last` and `cursor` are -1.
-    bool active = false;         // Shows its cursor.
-    bool needs_refresh = false;  // The items have changed; the next tick fits the list to them.
+    ListCursor list;  // over item slots; in a menu that shows nothing, `last` and `cursor` are -1
+    bool active = false;         // shows its cursor
+    bool needs_refresh = false;  // the items have changed; the next tick fits the list to them
     Blink blink = Blink::off;
 };
 

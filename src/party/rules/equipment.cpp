@@ -24,7 +24,7 @@ void set_maximum(StatBlock& stats, int stat, int maximum) {
 
 struct Candidate {
     int inventory_slot = 0;
-    int place = 0;  // Not checked.
+    int place = 0;  // not checked
 };
 
 std::vector<Candidate> wearable_items(int hero) {

@@ -3,6 +3,7 @@
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/base/text.h"
+#include "core/video/font.h"
 #include "data/party/items.h"
 #include "data/text/names.h"
 
@@ -13,8 +14,8 @@ int gold = 0;
 
 namespace {
 
-// The font's multiplication sign.
-constexpr char count_marker = '\x01';
+constexpr int max_stack_size = 99;
+
 constexpr int count_digits = 2;
 
 bool holds_item(const InventSlot& stack, int item_plus_1) {
@@ -24,8 +25,8 @@ bool holds_item(const InventSlot& stack, int item_plus_1) {
 std::string caption_of(const InventSlot& stack) {
     if (!stack.used) return InventSlot().caption;
     const std::string count = int_str(stack.count);
-    return pad_string(read_item_name(stack.item), max_item_name_length) + count_marker +
-           count.substr(count.size() - count_digits);
+    return pad_string(read_item_name(stack.item), max_item_name_length) +
+           std::string(times_symbol) + count.substr(count.size() - count_digits);
 }
 
 // Returns how many found no room.

@@ -7,7 +7,6 @@
 
 namespace keldrave {
 
-constexpr int max_stack_size = 99;
 constexpr int max_gold = 2'000'000'000;
 
 extern Inventory inventory;

@@ -91,7 +91,7 @@ bool is_valid_target(PartySlot slot, int attack) {
     return target_class == TargetClass::dead_allies ? !is_alive : is_alive;
 }
 
-int count_valid_targets(int attack) {
+int count_valid_party_targets(int attack) {
     int count = 0;
     for (const PartySlot slot : active_hero_slots()) {
         if (is_valid_target(slot, attack)) ++count;

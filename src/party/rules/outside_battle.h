@@ -17,7 +17,7 @@ constexpr int no_attack = -1;
 bool is_valid_target(PartySlot slot, int attack);
 
 // Among the active party.
-int count_valid_targets(int attack);
+int count_valid_party_targets(int attack);
 
 // Both search the active party once round. The first starts at `from`, the second one step (-1 or
 // 1) away from it.

@@ -11,7 +11,9 @@
 #include "core/input/keyboard.h"
 #include "core/ui/number_entry.h"
 #include "core/ui/screen_loop.h"
-#include "party/screens/screen_drawing.h"
+#include "core/video/boxes.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 
 namespace keldrave {
 namespace {
@@ -71,7 +73,7 @@ void draw(const ArrayEditor& editor, Blink blink) {
     };
     const int word = editor.words[editor.index];
     print_text_outlined("DEBUG MODE", 120, 50, ui_colors[UiColor::text]);
-    centerbox(160, 100, 140, 60, 1);
+    centerbox(160, 100, 140, 60, main_box_style);
     print_row(EditorRow::index, fmt::format("{}({})", editor.caption, editor.index));
     print_row(EditorRow::value, fmt::format("value = {}", word));
     print_row(EditorRow::bits, bits_text(word));

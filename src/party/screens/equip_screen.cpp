@@ -9,6 +9,9 @@
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/base/text.h"
+#include "core/video/boxes.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 #include "data/text/global_texts.h"
 #include "data/text/names.h"
 #include "party/menu_sounds.h"
@@ -18,7 +21,6 @@
 #include "party/rules/growth.h"
 #include "party/rules/inventory.h"
 #include "party/screens/menu_screen.h"
-#include "party/screens/screen_drawing.h"
 
 namespace keldrave {
 namespace {
@@ -33,7 +35,7 @@ constexpr int shown_choices = 18;
 struct ChoiceList {
     int cursor = 0;
     int top = 0;
-    StatValues gain{};  // From the choice under the cursor.
+    StatValues gain{};  // from the choice under the cursor
 };
 
 struct EquipScreen {
@@ -216,7 +218,7 @@ void draw_entries(const EquipScreen& screen, Blink blink) {
 
     const std::string place_name =
         screen.cursor == weapon_slot ? screen.weapon_word : screen.names.armour_slot(screen.cursor);
-    centerbox(236, 20, text_width(place_name) + 16, 20, 4);
+    centerbox(236, 20, text_width(place_name) + 16, 20, panel_box_style);
     print_caption(place_name, 236, 16);
 }
 
@@ -226,7 +228,7 @@ const std::string& choice_label(const EquipScreen& screen, int choice) {
 }
 
 void draw_list(const EquipScreen& screen, const ChoiceList& list, Blink blink) {
-    centerbox(236, 100, 96, 152, 4);
+    centerbox(236, 100, 96, 152, panel_box_style);
     const int last_shown = smaller(list.top + shown_choices - 1, last_choice(screen));
     for (int choice = list.top; choice <= last_shown; ++choice) {
         Ink ink{entry_color(choice == list.cursor, blink)};
@@ -236,10 +238,10 @@ void draw_list(const EquipScreen& screen, const ChoiceList& list, Blink blink) {
 }
 
 void draw(const EquipScreen& screen, Blink blink) {
-    centerbox_dithered(160, 100, 304, 184, 1);
-    centerbox(84, 16, 140, 20, 4);
-    centerbox(84, 100, 140, 130, 4);
-    centerbox(236, 75, 80, 78, 4);
+    centerbox_dithered(160, 100, 304, 184, main_box_style);
+    centerbox(84, 16, 140, 20, panel_box_style);
+    centerbox(84, 100, 140, 130, panel_box_style);
+    centerbox(236, 75, 80, 78, panel_box_style);
     print_caption(hero_names[screen.hero], 84, 12);
     draw_stats(screen, blink);
     if (screen.list) {

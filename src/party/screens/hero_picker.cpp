@@ -1,5 +1,9 @@
 #include "party/screens/hero_picker.h"
 
+#include "core/video/boxes.h"
+#include "core/video/font.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
 #include "party/screens/menu_screen.h"
@@ -7,8 +11,6 @@
 
 namespace keldrave {
 namespace {
-
-constexpr std::string_view down_arrow = "\x19";
 
 struct HeroPicker {
     std::string_view caption;
@@ -27,11 +29,11 @@ ScreenStep update(HeroPicker& picker) {
 }
 
 void draw(const HeroPicker& picker, Beat beat) {
-    centerbox(160, 100, 140, 52, 1);
+    centerbox(160, 100, 140, 52, main_box_style);
     for (const PartySlot slot : active_hero_slots()) {
         draw_active_hero(slot, slot == picker.cursor ? beat.step() : 0, 100 + 30 * slot, 100);
     }
-    print_text_outlined(down_arrow, 106 + 30 * picker.cursor, 90,
+    print_text_outlined(down_arrow_symbol, 106 + 30 * picker.cursor, 90,
                         blinking_color(UiColor::selected, beat.blink));
     print_caption(picker.caption, 160, 80);
 }

@@ -1,6 +1,7 @@
 #include "party/screens/item_grid.h"
 
 #include "core/base/numbers.h"
+#include "core/video/boxes.h"
 #include "data/party/inventory_slot.h"
 #include "party/screens/menu_screen.h"
 
@@ -36,12 +37,12 @@ bool move_in_item_grid(ItemGrid& grid) {
 
 void draw_item_grid(const ItemGrid& grid, const std::function<GridCell(int entry)>& cell_of,
                     std::string_view info) {
-    centerbox(160, 92, 304, 176, 1);
+    centerbox(160, 92, 304, 176, main_box_style);
     for (int i = 0; i < shown_rows * grid_columns; ++i) {
         const GridCell cell = cell_of(grid.top + i);
         print_with_ink(cell.text, 20 + i % grid_columns * 96, 12 + i / grid_columns * 8, cell.ink);
     }
-    centerbox_dithered(160, 180, 312, 20, 4);
+    centerbox_dithered(160, 180, 312, 20, panel_box_style);
     print_caption(info, 160, 175);
 }
 

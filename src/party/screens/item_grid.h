@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/video/text.h"
 #include "party/screens/screen_drawing.h"
 
 namespace keldrave {

@@ -8,7 +8,9 @@
 #include "core/base/numbers.h"
 #include "core/base/text.h"
 #include "core/input/keyboard.h"
+#include "core/video/boxes.h"
 #include "core/video/present.h"
+#include "core/video/ui_colors.h"
 #include "data/party/items.h"
 #include "data/text/global_texts.h"
 #include "data/text/names.h"
@@ -29,9 +31,9 @@ constexpr int trash_entry = -1;
 
 struct ItemScreen {
     std::array<std::string, grid_columns> commands;
-    std::vector<ItemData> items;  // By inventory slot; a blank record for an empty one.
+    std::vector<ItemData> items;  // by inventory slot; a blank record for an empty one
     ItemGrid grid{.first = done_entry};
-    std::optional<int> selected;  // A slot that is about to be moved, used or discarded.
+    std::optional<int> selected;  // a slot that is about to be moved, used or discarded
     std::optional<TargetPicker> picker;
     std::string info;
     bool quit = false;
@@ -149,7 +151,8 @@ void stop_aiming(ItemScreen& screen) {
 void announce_learned(PartySlot hero, int attack) {
     const std::string message = hero_names[hero] + " " + read_global_string(texts::learned) + " " +
                                 read_attack_name(attack);
-    centerbox(160, 100, smaller(text_width(message) + 16, screen_width), 24, 1, visible_page);
+    centerbox(160, 100, smaller(text_width(message) + 16, screen_width), 24, main_box_style,
+              visible_page);
     print_text_outlined(message, larger(center_text_x(message), 0), 95, ui_colors[UiColor::text],
                         visible_page);
     show_page(visible_page);

@@ -15,16 +15,16 @@ struct Beat {
     static constexpr int period = 32;
 
     Blink blink = Blink::off;
-    int frame = 0;  // The first is 1. Comes round after `period` frames.
+    int frame = 0;  // the first is 1; comes round after `period` frames
 
     // 0 or 1, for two frames each: the pace at which heroes walk on the spot.
     int step() const { return frame / 2 % 2; }
 };
 
 struct MenuScreenOptions {
-    const VideoPage* background = nullptr;  // As in ScreenOptions.
-    bool counts_as_play = true;             // The play clock runs.
-    std::function<void()> after_show = {};
+    const VideoPage* background = nullptr;  // as in ScreenOptions
+    bool counts_as_play = true;             // the play clock runs
+    std::function<void()> after_show{};
 };
 
 void run_menu_screen(const ScreenUpdate& update, const std::function<void(Beat)>& draw,

@@ -8,6 +8,7 @@
 #include "core/video/boxes.h"
 #include "core/video/draw.h"
 #include "core/video/ui_colors.h"
+#include "data/map/minimap.h"
 #include "party/menu_sounds.h"
 #include "party/screens/menu_screen.h"
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "core/base/geometry.h"
-#include "data/map/minimap.h"
+#include "core/video/tile_map.h"
+#include "data/map/tilesets.h"
 
 namespace keldrave {
 

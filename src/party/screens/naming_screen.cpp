@@ -6,13 +6,15 @@
 #include "core/base/numbers.h"
 #include "core/input/keyboard.h"
 #include "core/input/text_entry.h"
+#include "core/video/boxes.h"
 #include "core/video/palette.h"
 #include "core/video/present.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 #include "data/general/general_data.h"
 #include "data/text/global_texts.h"
 #include "party/roster.h"
 #include "party/screens/menu_screen.h"
-#include "party/screens/screen_drawing.h"
 
 namespace keldrave {
 namespace {
@@ -24,7 +26,7 @@ struct NamingScreen {
     std::string caption = read_global_string(texts::name_the_hero);
 };
 
-int longest_name_of(PartySlot slot) {
+int max_name_length_of(PartySlot slot) {
     const int length = load_hero_data(hero_in_slot(slot)).max_name_length;
     return length > 0 ? length : max_hero_name_length;
 }
@@ -42,7 +44,7 @@ ScreenStep update(const NamingScreen& screen) {
 
 void draw(const NamingScreen& screen) {
     const std::string bar(larger(screen.max_length, static_cast<int>(screen.old_name.size())), ' ');
-    centerbox(160, 100, 168, 32, 1);
+    centerbox(160, 100, 168, 32, main_box_style);
     print_caption(screen.caption, 160, 90);
     print_with_ink(bar, center_text_x(bar, 161), 101,
                    {.background = ui_colors[UiColor::highlight]});
@@ -52,7 +54,7 @@ void draw(const NamingScreen& screen) {
 }  // namespace
 
 void name_hero_screen(PartySlot slot) {
-    const NamingScreen screen{slot, longest_name_of(slot), hero_names[slot]};
+    const NamingScreen screen{slot, max_name_length_of(slot), hero_names[slot]};
 
     // So that Ctrl with J does not start the joystick's calibration in the middle of typing.
     const int joystick_in_use = std::exchange(gen[Gen::joystick_in_use], 1);

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "core/base/numbers.h"
+#include "core/video/boxes.h"
 #include "core/video/draw.h"
+#include "core/video/font.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 #include "data/text/global_texts.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
@@ -16,7 +20,6 @@
 namespace keldrave {
 namespace {
 
-constexpr std::string_view up_arrow = "\x18";
 constexpr int on_active_row = -1;
 constexpr int max_shown_rows = 8;
 
@@ -113,7 +116,7 @@ ScreenStep update(OrderScreen& screen) {
 // Drawing
 
 void draw_active_row(const OrderScreen& screen, Blink blink) {
-    centerbox(160, 66, 130, 38, 1);
+    centerbox(160, 66, 130, 38, main_box_style);
     for (PartySlot slot = 0; slot < active_party_size; ++slot) {
         const int x = 105 + 30 * slot;
         const bool is_held = slot == screen.held;
@@ -121,7 +124,7 @@ void draw_active_row(const OrderScreen& screen, Blink blink) {
         if (holds_hero(slot)) draw_active_hero(slot, 0, x, is_held ? 54 : 60);
     }
     if (screen.reserve_cursor == on_active_row) {
-        print_text_outlined(up_arrow, 111 + 30 * screen.active_cursor, 52,
+        print_text_outlined(pointer_symbol, 111 + 30 * screen.active_cursor, 52,
                             blinking_color(UiColor::selected, blink));
     }
 }
@@ -148,7 +151,7 @@ int reserve_color(const OrderScreen& screen, PartySlot slot, Blink blink) {
 
 void draw_reserve(const OrderScreen& screen, Blink blink) {
     const int rows = shown_rows(screen);
-    centerbox(160, 100 + 5 * rows, reserve_text_width(screen) + 16, 10 * rows + 10, 1);
+    centerbox(160, 100 + 5 * rows, reserve_text_width(screen) + 16, 10 * rows + 10, main_box_style);
     for (int row = 0; row < rows; ++row) {
         const PartySlot slot = screen.reserve[screen.top + row];
         print_text_centered(holds_hero(slot) ? hero_names[slot] : screen.remove_word, 160,
@@ -159,7 +162,7 @@ void draw_reserve(const OrderScreen& screen, Blink blink) {
 void draw_name(PartySlot slot) {
     const std::string& name = hero_names[slot];
     if (!holds_hero(slot) || name.empty()) return;
-    centerbox(160, 44, text_width(name) + 16, 14, 1);
+    centerbox(160, 44, text_width(name) + 16, 14, main_box_style);
     print_caption(name, 160, 39);
 }
 

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "core/audio/music.h"
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
-#include "core/video/palette.h"
+#include "core/video/boxes.h"
 #include "core/video/palette16.h"
 #include "core/video/sprite_cache.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 #include "data/save/save_file.h"
 #include "data/save/save_preview.h"
 #include "data/text/global_texts.h"
 #include "party/menu_sounds.h"
 #include "party/screens/menu_screen.h"
-#include "party/screens/screen_drawing.h"
 #include "party/walking_pictures.h"
 
 namespace keldrave {
@@ -36,7 +36,7 @@ struct ShownHero {
 };
 
 struct ShownGame {
-    std::array<std::string, 4> lines;  // The leader's name and level, the play time and the map.
+    std::array<std::string, 4> lines;  // the leader's name and level, the play time and the map
     std::vector<ShownHero> heroes;
 };
 
@@ -118,8 +118,10 @@ void draw_game(const ShownGame& game, int slot, bool has_cursor, Beat beat) {
 
 void draw(const SlotScreen& screen, Beat beat) {
     const int first_entry = screen.is_saving ? no_save_slot : exit_chosen;
-    for (int entry = first_entry; entry <= last_slot; ++entry) draw_entry_box(entry, 15, 0);
-    draw_entry_box(screen.cursor, screen.is_saving ? 1 : 2, 1);
+    for (int entry = first_entry; entry <= last_slot; ++entry) {
+        draw_entry_box(entry, plain_box_style, 0);
+    }
+    draw_entry_box(screen.cursor, screen.is_saving ? main_box_style : second_box_style, 1);
 
     for (int slot = 0; slot <= last_slot; ++slot) {
         const auto& game = screen.games[slot];
@@ -134,7 +136,7 @@ void draw(const SlotScreen& screen, Beat beat) {
 void draw(const ReplaceQuestion& question, int slot, Blink blink) {
     const int y = 14 + slot_spacing * slot;
     const int answer_width = larger(text_width(question.yes), text_width(question.no));
-    centerbox(160, y, text_width(question.words) + answer_width + 40, 22, 3);
+    centerbox(160, y, text_width(question.words) + answer_width + 40, 22, alert_box_style);
     print_right_aligned(question.words, 200, y - 5, ui_colors[UiColor::text]);
     print_text_outlined(question.yes, 216, y - 9, entry_color(question.replace, blink));
     print_text_outlined(question.no, 216, y, entry_color(!question.replace, blink));
@@ -217,18 +219,11 @@ int save_slot_menu(SaveSlotMode mode) {
 
     // In place of the title, the screen opens in the dark and in silence.
     const bool on_title = mode == SaveSlotMode::load_on_title;
-    int frames_to_fade = on_title ? 2 : 0;
-    const auto fade_in_when_due = [&] {
-        if (frames_to_fade == 0 || --frames_to_fade > 0) return;
-        fade_music_volume(music_volume);
-        fade_screen_in();
-    };
-
     if (!on_title) play_menu_sound(MenuSound::accept);
     run_menu_screen([&] { return update(screen); }, [&](Beat beat) { draw(screen, beat); },
                     {.background = &screen.background,
                      .counts_as_play = screen.is_saving,
-                     .after_show = fade_in_when_due});
+                     .after_show = on_title ? delayed_fade_in() : nullptr});
     if (on_title) clear_page(walking_picture_page);
     spend_use_and_cancel();
     return screen.cursor;

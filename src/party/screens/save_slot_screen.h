@@ -6,8 +6,8 @@ namespace keldrave {
 enum class SaveSlotMode { save, load, load_on_title };
 
 // The results that are no slot. Scripts see these numbers.
-constexpr int no_save_slot = -1;  // A new game, a cancelled save, or no saved game to load.
-constexpr int exit_chosen = -2;   // The player left a load screen.
+constexpr int no_save_slot = -1;  // a new game, a cancelled save, or no saved game to load
+constexpr int exit_chosen = -2;   // the player left a load screen
 
 // The slot last chosen + 1; 0 for none.
 extern int last_save_slot;

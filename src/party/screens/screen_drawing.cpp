@@ -10,19 +10,6 @@
 
 namespace keldrave {
 
-void print_with_ink(std::string_view text, int x, int y, Ink ink) {
-    set_text_color(ink.text, ink.background);
-    print_text(text, x, y);
-}
-
-void print_right_aligned(std::string_view text, int right, int y, int color) {
-    print_text_outlined(text, right - text_width(text), y, color);
-}
-
-void print_caption(std::string_view text, int center_x, int y) {
-    print_text_centered(text, center_x, y, ui_colors[UiColor::text]);
-}
-
 std::string points_text(PartySlot slot, Stat stat) {
     const StatBlock& stats = party_stats[slot];
     return fmt::format("{}/{}", std::abs(std::int64_t{stats.current[stat]}),

@@ -2,29 +2,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "core/video/boxes.h"
-#include "core/video/text.h"
-#include "core/video/ui_colors.h"
 #include "data/party/party_tables.h"
 #include "data/text/global_texts.h"
 
 namespace keldrave {
-
-// Master-palette indices. Without a background the box behind the text shows through.
-struct Ink {
-    int text = 0;
-    int background = 0;
-};
-
-void print_with_ink(std::string_view text, int x, int y, Ink ink);
-
-// Outlined, and ending at `right`.
-void print_right_aligned(std::string_view text, int right, int y, int color);
-
-// Outlined and centred, in the colour of plain text.
-void print_caption(std::string_view text, int center_x, int y);
 
 // "35/120", for HP or MP. Signs are dropped.
 std::string points_text(PartySlot slot, Stat stat);

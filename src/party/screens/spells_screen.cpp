@@ -7,7 +7,9 @@
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/base/text.h"
+#include "core/video/boxes.h"
 #include "core/video/draw.h"
+#include "core/video/ui_colors.h"
 #include "data/text/global_texts.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
@@ -46,10 +48,10 @@ struct SpellsScreen {
     std::string exit_label = pad_string(read_global_string(texts::exit_spells), label_width);
 
     std::vector<ShownList> lists{};
-    int list_cursor = 0;                   // One past the lists is the exit.
-    std::vector<SpellEntry> spells{};      // Of the list under the cursor; none on the exit.
-    std::optional<int> spell_cursor{};     // While a spell is being chosen or aimed.
-    std::optional<TargetPicker> picker{};  // While it is being aimed.
+    int list_cursor = 0;                   // one past the lists is the exit
+    std::vector<SpellEntry> spells{};      // of the list under the cursor; none on the exit
+    std::optional<int> spell_cursor{};     // while a spell is being chosen or aimed
+    std::optional<TargetPicker> picker{};  // while it is being aimed
 };
 
 int exit_entry(const SpellsScreen& screen) {
@@ -152,7 +154,7 @@ TargetPicker start_aiming(const SpellEntry& entry) {
     if (!picker.target) play_menu_sound(MenuSound::cancel);
     play_menu_sound(MenuSound::accept);
     if (picker.setting == TargetSetting::all && !is_aimed_at_caster(entry)) {
-        picker.spread = count_valid_targets(entry.attack);
+        picker.spread = count_valid_party_targets(entry.attack);
     }
     return picker;
 }
@@ -252,10 +254,10 @@ void draw_list_menu(const SpellsScreen& screen, Blink blink) {
 }
 
 void draw(const SpellsScreen& screen, Beat beat) {
-    centerbox_dithered(160, 100, 312, 184, 1);
-    centerbox(206, 36, 200, 20, 2);
-    centerbox(60, 50, 82, 60, 2);
-    centerbox(160, 133, 308, 94, 2);
+    centerbox_dithered(160, 100, 312, 184, main_box_style);
+    centerbox(206, 36, 200, 20, second_box_style);
+    centerbox(60, 50, 82, 60, second_box_style);
+    centerbox(160, 133, 308, 94, second_box_style);
     draw_rule(168);
     if (!screen.spells.empty()) draw_spell_grid(screen, beat.blink);
     draw_list_menu(screen, beat.blink);

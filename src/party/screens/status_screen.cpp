@@ -8,6 +8,10 @@
 
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
+#include "core/video/boxes.h"
+#include "core/video/font.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 #include "data/text/global_texts.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
@@ -91,7 +95,7 @@ ScreenStep update(StatusScreen& screen) {
     }
     if (step_between_heroes(screen.hero)) {
         look_at_hero(screen);
-        scroll_by(screen, 0);  // This hero may have fewer lines.
+        scroll_by(screen, 0);  // this hero may have fewer lines
     }
     on_up_or_down([&](int step) {
         scroll_by(screen, step);
@@ -107,7 +111,7 @@ ScreenStep update(StatusScreen& screen) {
 // Drawing
 
 void draw_heading(const StatusScreen& screen) {
-    centerbox(160, 36, 260, 40, 4);
+    centerbox(160, 36, 260, 40, panel_box_style);
     print_caption(hero_names[screen.hero], 160, 20);
 
     // Centred as if it had no blank before the number.
@@ -121,7 +125,7 @@ void draw_heading(const StatusScreen& screen) {
 
 void draw_battle_stats(const StatusScreen& screen) {
     const int color = ui_colors[UiColor::text];
-    centerbox(84, 120, 140, 120, 4);
+    centerbox(84, 120, 140, 120, panel_box_style);
     for (int stat = to_int(Stat::attack); stat < stat_count; ++stat) {
         const int y = 62 + 10 * (stat - to_int(Stat::attack));
         print_text_outlined(screen.names.stat(static_cast<Stat>(stat)), 20, y, color);
@@ -136,7 +140,7 @@ std::string four_charges(const LevelMp& charges, int first) {
 
 void draw_points_and_money(const StatusScreen& screen) {
     constexpr int x = 236;
-    centerbox(x, 120, 140, 120, 4);
+    centerbox(x, 120, 140, 120, panel_box_style);
     print_caption(screen.names.stat(Stat::hp), x, 65);
     print_caption(points_text(screen.hero, Stat::hp), x, 75);
     if (screen.uses_mp) {
@@ -159,13 +163,13 @@ void draw_element_lines(const StatusScreen& screen) {
 }
 
 void draw(const StatusScreen& screen) {
-    centerbox_dithered(160, 100, 304, 184, 1);
+    centerbox_dithered(160, 100, 304, 184, main_box_style);
     draw_heading(screen);
     if (screen.page == StatusPage::stats) {
         draw_battle_stats(screen);
         draw_points_and_money(screen);
     } else {
-        centerbox(160, 120, 292, 120, 4);
+        centerbox(160, 120, 292, 120, panel_box_style);
         if (screen.page == StatusPage::elements) draw_element_lines(screen);
     }
 }

@@ -1,6 +1,9 @@
 #include "party/screens/target_picker.h"
 
+#include "core/video/boxes.h"
 #include "core/video/draw.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 #include "party/menu_sounds.h"
 #include "party/roster.h"
 #include "party/screens/screen_drawing.h"
@@ -16,7 +19,7 @@ void aim_by_controls(TargetPicker& picker) {
     }
     const bool sideways = control_pressed(Control::left) || control_pressed(Control::right);
     if (sideways && picker.setting == TargetSetting::one_or_all) {
-        picker.spread = picker.spread == 0 ? count_valid_targets(picker.attack) : 0;
+        picker.spread = picker.spread == 0 ? count_valid_party_targets(picker.attack) : 0;
     }
 }
 
@@ -25,7 +28,7 @@ void draw_target_picker(const TargetPicker& picker, int center_x, Beat beat) {
     const int left = center_x - 76;
     const auto row_y = [](PartySlot slot) { return 8 + slot * row_height; };
 
-    centerbox(center_x, 47, 160, 88, 2);
+    centerbox(center_x, 47, 160, 88, second_box_style);
     if (picker.spread != 0) {
         const UiColor bar =
             beat.blink == Blink::on ? UiColor::highlight_blink : UiColor::background;

@@ -13,7 +13,7 @@ struct TargetPicker {
     int attack = no_attack;
     TargetSetting setting = TargetSetting::one;
     std::optional<PartySlot> target;
-    int spread = 0;  // As in outside_battle_cure.
+    int spread = 0;  // as in outside_battle_cure
 };
 
 // Up and down go round the valid targets. Left and right switch between one and all of them, where

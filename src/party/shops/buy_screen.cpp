@@ -8,6 +8,9 @@
 #include "core/base/number_text.h"
 #include "core/base/numbers.h"
 #include "core/input/keyboard.h"
+#include "core/video/boxes.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 #include "data/general/tags.h"
 #include "party/rules/inventory.h"
 #include "party/rules/shop_stock.h"
@@ -128,7 +131,7 @@ ScreenStep update(BuyScreen& screen) {
 
 void draw_money(const BuyScreen& screen) {
     const std::string money = money_text(gold, screen.names);
-    centerbox(240, 20, text_width(money) + 8, 12, 4);
+    centerbox(240, 20, text_width(money) + 8, 12, panel_box_style);
     print_caption(money, 240, 15);
 }
 
@@ -153,7 +156,7 @@ void draw_hero(const OfferInfo& info, Beat beat) {
     constexpr std::array<int, Beat::period / 2> poses{1, 0, 1, 0, 1, 0, 1, 0,
                                                       1, 0, 1, 2, 2, 3, 3, 0};
     const int pose = poses[(beat.frame + 1) % Beat::period / 2];
-    centerbox(240, 130, 36, 44, 4);
+    centerbox(240, 130, 36, 44, panel_box_style);
     draw_sprite(sprite_frame(info.hero_picture, pose), &info.hero_palette, 224, 110);
 }
 
@@ -175,14 +178,14 @@ void draw_list(const BuyScreen& screen, Blink blink) {
 void draw_price(const TwoLines& price) {
     const bool has_two = !price.second.empty();
     const int width = larger(text_width(price.first), text_width(price.second));
-    centerbox(160, 186, width + 8, has_two ? 22 : 12, 1);
+    centerbox(160, 186, width + 8, has_two ? 22 : 12, main_box_style);
     print_caption(price.first, 160, has_two ? 177 : 182);
     print_caption(price.second, 160, 187);
 }
 
 void draw(const BuyScreen& screen, Beat beat) {
-    centerbox(80, 94, 150, 168, 1);
-    centerbox(240, 94, 150, 168, 1);
+    centerbox(80, 94, 150, 168, main_box_style);
+    centerbox(240, 94, 150, 168, main_box_style);
     draw_money(screen);
     draw_panel(screen);
     if (screen.info.hero_picture) draw_hero(screen.info, beat);

@@ -8,12 +8,15 @@
 
 #include "core/base/number_text.h"
 #include "core/input/keyboard.h"
+#include "core/video/boxes.h"
 #include "core/video/draw.h"
 #include "core/video/palette.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
+#include "data/text/global_texts.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
 #include "party/screens/menu_screen.h"
-#include "party/screens/screen_drawing.h"
 #include "party/shops/pending_fade.h"
 
 namespace keldrave {
@@ -59,7 +62,7 @@ void draw_party() {
 
 void draw(const InnScreen& screen, Blink blink) {
     draw_party();
-    centerbox_dithered(160, 90, 200, 60, 1);
+    centerbox_dithered(160, 90, 200, 60, main_box_style);
     fill_rect(130, 92, 60, 22, ui_colors[UiColor::highlight]);
     print_caption(screen.price_line, 160, 70);
     print_caption(screen.money_line, 160, 80);

@@ -18,7 +18,7 @@ void buy_thing(const ShopStuff& thing, int& stock);
 
 struct TwoLines {
     std::string first;
-    std::string second = {};
+    std::string second{};
 
     bool operator==(const TwoLines&) const = default;
 };
@@ -30,9 +30,9 @@ TwoLines split_description(const std::string& description);
 struct OfferInfo {
     TwoLines price;
     TwoLines description;
-    std::string summary;  // Where an item is worn, or a hero's HP.
+    std::string summary;  // where an item is worn, or a hero's HP
 
-    SharedSprites hero_picture;  // Null for an item.
+    SharedSprites hero_picture;  // null for an item
     Palette16 hero_palette{};
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/base/numbers.h"
 #include "core/input/keyboard.h"
+#include "core/video/ui_colors.h"
 #include "data/general/tags.h"
 #include "data/party/items.h"
 #include "party/rules/automatic_tags.h"
@@ -23,7 +24,7 @@ namespace {
 // What the shop says to the item in one inventory slot.
 struct Bid {
     int price = 0;
-    bool refused = false;  // Once set, it holds until the screen is opened again.
+    bool refused = false;  // once set, it holds until the screen is opened again
 };
 
 struct SellScreen {
@@ -51,9 +52,7 @@ std::vector<int> things_for_slot(const SellScreen& screen, int slot) {
 }
 
 bool is_refused(const ShopStuff& thing) {
-    const int condition = thing.sell_condition;
-    if (condition != 0 && tag_is_on(std::abs(condition)) != (condition > 0)) return true;
-    return thing.sell_type == SellType::refused;
+    return !check_plain_tag_condition(thing.sell_condition) || thing.sell_type == SellType::refused;
 }
 
 void refresh_sale_prices(SellScreen& screen) {

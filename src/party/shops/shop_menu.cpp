@@ -5,6 +5,10 @@
 
 #include "core/base/numbers.h"
 #include "core/input/keyboard.h"
+#include "core/video/boxes.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
+#include "data/text/global_texts.h"
 #include "party/menu_sounds.h"
 #include "party/rules/levels.h"
 #include "party/screens/equip_screen.h"
@@ -12,7 +16,6 @@
 #include "party/screens/menu_screen.h"
 #include "party/screens/order_screen.h"
 #include "party/screens/save_slot_screen.h"
-#include "party/screens/screen_drawing.h"
 #include "party/shops/buy_screen.h"
 #include "party/shops/inn_screen.h"
 #include "party/shops/pending_fade.h"
@@ -32,10 +35,10 @@ struct ShopVisit {
     int& needf;
     const WorldServices& world;
     ShopData record = load_shop(shop);
-    VideoPage background = video_pages[visible_page];  // Shared with the inn.
+    VideoPage background = video_pages[visible_page];  // shared with the inn
 
     std::vector<ShopService> services{};
-    std::vector<std::string> labels{};  // Of the services, and last of the exit.
+    std::vector<std::string> labels{};  // of the services, and last of the exit
     int cursor = 0;
 };
 
@@ -117,8 +120,8 @@ ScreenStep update(ShopVisit& visit) {
 
 void draw(const ShopVisit& visit, Blink blink) {
     const int height = 10 * exit_entry(visit) + 20;
-    centerbox(160, 104 + height / 2, 96, height, 1);
-    centerbox(160, 90, text_width(visit.record.name) + 8, 16, 1);
+    centerbox(160, 104 + height / 2, 96, height, main_box_style);
+    centerbox(160, 90, text_width(visit.record.name) + 8, 16, main_box_style);
     print_caption(visit.record.name, 160, 85);
     for (int entry = 0; entry <= exit_entry(visit); ++entry) {
         print_text_centered(visit.labels[entry], 160, 109 + 10 * entry,

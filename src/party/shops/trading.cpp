@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/video/boxes.h"
+#include "core/video/text.h"
+#include "core/video/ui_colors.h"
 #include "data/general/tags.h"
 #include "data/text/global_texts.h"
 #include "data/text/names.h"
-#include "party/screens/screen_drawing.h"
 
 namespace keldrave {
 namespace {
@@ -31,11 +33,11 @@ void append_trade_item(std::string& price, TradeItem trade, std::string_view ope
 }
 
 ShopMessage deal_message(std::string text) {
-    return {.text = std::move(text), .box_style = 4, .frames_left = message_frames};
+    return {.text = std::move(text), .box_style = panel_box_style, .frames_left = message_frames};
 }
 
 ShopMessage refusal_message(std::string text) {
-    return {.text = std::move(text), .box_style = 3, .frames_left = message_frames};
+    return {.text = std::move(text), .box_style = alert_box_style, .frames_left = message_frames};
 }
 
 void age_message(ShopMessage& message) {

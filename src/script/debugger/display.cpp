@@ -44,8 +44,8 @@ struct Pen {
     int lines_left() const { return floor_div(y - highest_y, line_height) + 1; }
 };
 
-int rows_needed(int count, int per_row, int most_rows) {
-    return smaller((count + per_row - 1) / per_row, most_rows);
+int rows_needed(int count, int per_row, int max_rows) {
+    return smaller((count + per_row - 1) / per_row, max_rows);
 }
 
 void draw_meter(int used, int capacity, int y, UiColor color, int page) {
@@ -61,11 +61,11 @@ void draw_meters(int page) {
 
 void draw_state_text(Pen& pen) {
     constexpr int line_length = 40;
-    constexpr int most_lines = 6;
+    constexpr int max_lines = 6;
     if (!any_script_runs()) return pen.print_line("Advanced debug mode: no scripts");
 
     const std::string text = script_state_text();
-    const int lines = rows_needed(static_cast<int>(text.size()), line_length, most_lines);
+    const int lines = rows_needed(static_cast<int>(text.size()), line_length, max_lines);
     for (int line = lines - 1; line >= 0; --line) {
         pen.print_line(text.substr(line * line_length, line_length), UiColor::description);
     }
@@ -73,8 +73,8 @@ void draw_state_text(Pen& pen) {
 
 void draw_local_rows(Pen& pen, const ScriptInst& inst, const CompiledScript& script, int first) {
     constexpr int columns = 3;
-    constexpr int most_rows = 4;
-    for (int row = rows_needed(script.locals - first, columns, most_rows) - 1; row >= 0; --row) {
+    constexpr int max_rows = 4;
+    for (int row = rows_needed(script.locals - first, columns, max_rows) - 1; row >= 0; --row) {
         for (int column = 0; column < columns; ++column) {
             const int index = first + row * columns + column;
             if (index >= script.locals) break;
@@ -154,10 +154,10 @@ std::string standstill_text(int index) {
 }
 
 void draw_instance(Pen& pen, int index, UiColor color) {
-    constexpr int longest_name = 14;
+    constexpr int max_name_length = 14;
     const ScriptInst& inst = script_insts[index];
     pen.print(std::to_string(index), 0, color);
-    pen.print(get_script_name(inst.id).substr(0, longest_name), 16, color);
+    pen.print(get_script_name(inst.id).substr(0, max_name_length), 16, color);
     pen.print(std::to_string(inst.depth), 136, color);
     if (const std::string standstill = standstill_text(index); !standstill.empty()) {
         pen.print(standstill, 184, color);

@@ -227,7 +227,7 @@ std::string script_state_text(int instance) {
     if (!any_script_runs()) return "";
     const Text text = walk_instances(in_range(instance, 0, nowscript) ? instance : nowscript);
     if (any_script_runs()) reload_script_if_evicted(running_script(), CountUse::no);
-    return without_leading_blanks(without_trailing_blanks(std::string(text.begin(), text.end())));
+    return without_outer_blanks(std::string(text.begin(), text.end()));
 }
 
 std::string local_var_name(int index, int args) {

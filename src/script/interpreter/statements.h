@@ -208,7 +208,7 @@ inline void step_flow(Stepper& step) {
     }
 }
 
-// Operators.
+// Operators
 
 // Whether the operand just evaluated makes the rest of a "&&" or "||" needless.
 inline bool short_circuits(const Stepper& step) {

@@ -199,15 +199,13 @@ void draw_entry(const BrowseEntry& entry, int y) {
     if (look.background != UiColor::background && std::ssize(caption) < description_line_length) {
         caption.resize(description_line_length, ' ');
     }
-    set_text_color(ui_colors[look.text], ui_colors[look.background]);
-    print_text(caption, 10, y);
+    print_with_ink(caption, 10, y, {ui_colors[look.text], ui_colors[look.background]});
 }
 
 void draw_entries(const Browser& browser) {
     const ListCursor& list = browser.list;
     const auto row_y = [&](int entry) { return 20 + row_height * (entry - list.top); };
-    set_text_color(ui_colors[UiColor::text]);
-    print_text(">", 0, row_y(list.cursor));
+    print_with_ink(">", 0, row_y(list.cursor), {ui_colors[UiColor::text]});
     for (int entry = list.top; entry <= smaller(list.top + page_rows, list.last); ++entry) {
         draw_entry(browser.entries[entry], row_y(entry));
     }

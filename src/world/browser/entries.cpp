@@ -17,14 +17,14 @@ namespace keldrave {
 namespace {
 
 constexpr char folder_separator = static_cast<char>(Path::preferred_separator);
-constexpr std::size_t most_entries = 256;
+constexpr std::size_t max_entries = 256;
 
 struct Listing {
     const BrowseQuery& query;
     const std::function<void()>& on_progress;
     std::vector<BrowseEntry> entries;
 
-    bool is_full() const { return entries.size() >= most_entries; }
+    bool is_full() const { return entries.size() >= max_entries; }
 
     void add(BrowseEntry entry) {
         if (entry.caption.empty()) entry.caption = entry.file_name;

@@ -59,15 +59,14 @@ void draw_map_name() {
         return;
     }
     --map_name_ticks;
-    print_text_centered(map_name_text, 160, 180, ui_colors[UiColor::text]);
+    print_caption(map_name_text, 160, 180);
 }
 
 void draw_plot_strings() {
     for (const PlotString& string : plot_strings) {
         if (!string.has(PlotStringBit::visible)) continue;
         if (string.has(PlotStringBit::draws_background)) {
-            set_text_color(string.color, string.background);
-            print_text(string.text, string.x, string.y);
+            print_with_ink(string.text, string.x, string.y, {string.color, string.background});
         } else {
             print_text_outlined(string.text, string.x, string.y, string.color);
         }

@@ -16,7 +16,6 @@
 namespace keldrave {
 namespace {
 
-constexpr int last_tag = 1999;
 constexpr int row_count = 5;
 constexpr int row_height = 10;
 
@@ -28,7 +27,7 @@ void act_on_key(int step) {
     if (key_down(Key::ctrl)) {
         set_tag(cursor_tag, step > 0);
     } else {
-        cursor_tag = clamp(cursor_tag + step, 0, last_tag);
+        cursor_tag = clamp(cursor_tag + step, 0, last_script_tag);
     }
 }
 

@@ -100,7 +100,7 @@ void end_conversation(const TextBox& last_box) {
     reload_party_sprites();
     update_npc_visibility();
     turn_speaker_back();
-    remove_backdrop(last_box.look);  // The party's death takes a box away, but not this.
+    remove_backdrop(last_box.look);  // the party's death takes a box away, but not this
     discard_text_box();
     poll_keys();
     clear_controls();
@@ -109,7 +109,7 @@ void end_conversation(const TextBox& last_box) {
 }  // namespace
 
 void finish_text_box() {
-    const TextBox box = open_box;  // An action may open another.
+    const TextBox box = open_box;  // an action may open another
     if (is_box_shown()) {
         box_shown = 0;
         carry_out_actions(box);

@@ -1,6 +1,7 @@
 #include "world/events/npc_use.h"
 
 #include "core/base/numbers.h"
+#include "core/video/tile_map.h"
 #include "data/general/tags.h"
 #include "party/rules/automatic_tags.h"
 #include "party/rules/inventory.h"
@@ -8,7 +9,6 @@
 #include "world/events/text_boxes.h"
 #include "world/events/vehicles.h"
 #include "world/map/edges.h"
-#include "world/state/current_map.h"
 #include "world/state/npcs.h"
 #include "world/state/open_box.h"
 #include "world/state/trail.h"

@@ -71,7 +71,7 @@ void crop_axis(int& camera, int limit, Gen glide_speed) {
 }
 
 void wrap_axis(int& camera, int extent) {
-    constexpr int margin = screen_width / 2;  // On both axes.
+    constexpr int margin = screen_width / 2;  // on both axes
     camera = floor_mod(std::int64_t{camera} + margin, extent) - margin;
 }
 

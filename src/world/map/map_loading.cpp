@@ -1,7 +1,6 @@
 #include "world/map/map_loading.h"
 
 #include "core/base/numbers.h"
-#include "core/files/game_paths.h"
 #include "core/video/map_drawing.h"
 #include "core/video/page_file.h"
 #include "data/general/general_data.h"
@@ -71,7 +70,7 @@ bool is_backdrop_shown() {
 
 void load_backdrop() {
     if (!is_backdrop_shown()) return;
-    loadpage(game_lump(".mxs"), saturating_sub(backdrop_plus_1(), 1), backdrop_page);
+    loadpage(backdrop_file(), saturating_sub(backdrop_plus_1(), 1), backdrop_page);
 }
 
 }  // namespace keldrave

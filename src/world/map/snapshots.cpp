@@ -72,13 +72,13 @@ void SaveMapGeneral(int n, SnapshotKind kind) {
 }
 
 void SaveMapNpcLocations(int n, SnapshotKind kind) {
-    LocationNumbers numbers = {};
+    LocationNumbers numbers{};
     move_locations({numbers, RecordFields::Way::write});
     write_numbers(path_of(n, kind, locations_file), numbers);
 }
 
 void SaveMapNpcDefs(int n, SnapshotKind kind) {
-    DefinitionNumbers numbers = {};
+    DefinitionNumbers numbers{};
     for (int at = 0; at < std::ssize(numbers); ++at) {
         numbers[at] = get_npc_data(npc_defs[at / npc_field_count], at % npc_field_count);
     }
@@ -131,7 +131,7 @@ void LoadMapGeneral(int n, SnapshotKind kind, Fallback fallback) {
 }
 
 void LoadMapNpcLocations(int n, SnapshotKind kind, Fallback fallback) {
-    LocationNumbers numbers = {};
+    LocationNumbers numbers{};
     if (read_numbers(path_of(n, kind, locations_file), numbers)) {
         move_locations({numbers, RecordFields::Way::read});
         for (NPCInst& npc : npc_insts) make_npc_valid(npc);
@@ -141,7 +141,7 @@ void LoadMapNpcLocations(int n, SnapshotKind kind, Fallback fallback) {
 }
 
 void LoadMapNpcDefs(int n, SnapshotKind kind, Fallback fallback) {
-    DefinitionNumbers numbers = {};
+    DefinitionNumbers numbers{};
     if (read_numbers(path_of(n, kind, definitions_file), numbers)) {
         for (int at = 0; at < std::ssize(numbers); ++at) {
             set_npc_data(npc_defs[at / npc_field_count], at % npc_field_count, numbers[at]);

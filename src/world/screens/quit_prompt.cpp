@@ -67,14 +67,12 @@ ScreenStep update(QuitPrompt& prompt) {
 }
 
 void draw(const QuitPrompt& prompt, Blink blink) {
-    constexpr int box_style = 15;
-    centerbox(160, 95, 200, 42, box_style);
+    centerbox(160, 95, 200, 42, plain_box_style);
     const int frame = picture_frame(prompt.facing, hero_walk_frame[0]);
     draw_walking_picture(0, frame, 150 + prompt.offset, 90);
-    print_text_centered(prompt.question, 160, 80, ui_colors[UiColor::text]);
+    print_caption(prompt.question, 160, 80);
     print_text_outlined(prompt.yes, 70, 96, entry_color(prompt.offset < -selects_beyond, blink));
-    print_text_outlined(prompt.no, 256 - text_width(prompt.no), 96,
-                        entry_color(prompt.offset > selects_beyond, blink));
+    print_right_aligned(prompt.no, 256, 96, entry_color(prompt.offset > selects_beyond, blink));
 }
 
 }  // namespace

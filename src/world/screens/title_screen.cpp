@@ -1,20 +1,16 @@
 #include "world/screens/title_screen.h"
 
 #include "core/audio/music.h"
-#include "core/files/game_paths.h"
 #include "core/input/controls.h"
 #include "core/input/joystick.h"
 #include "core/input/keyboard.h"
 #include "core/ui/screen_loop.h"
 #include "core/video/page_file.h"
-#include "core/video/palette.h"
 #include "data/general/general_data.h"
 #include "world/map/map_loading.h"
 
 namespace keldrave {
 namespace {
-
-constexpr int frames_before_fade = 2;
 
 bool any_key_pressed() {
     return first_pressed_key(to_int(Key::digit_1), to_int(Key::f12)) != Key::none;
@@ -41,7 +37,7 @@ void play_title_song() {
 }
 
 bool title_screen() {
-    loadpage(game_lump(".mxs"), gen[Gen::title_backdrop], backdrop_page);
+    loadpage(backdrop_file(), gen[Gen::title_backdrop], backdrop_page);
     play_title_song();
     poll_keys();
 
@@ -50,13 +46,8 @@ bool title_screen() {
                             any_key_pressed() || take_up_joystick();
         return leaves ? ScreenStep::leave : ScreenStep::stay;
     };
-    auto fade_in_once = [frames_left = frames_before_fade]() mutable {
-        if (frames_left == 0 || --frames_left > 0) return;
-        fade_music_volume(music_volume);
-        fade_screen_in();
-    };
     run_screen(update, [](Blink) {},
-               {.background = &video_pages[backdrop_page], .after_show = fade_in_once});
+               {.background = &video_pages[backdrop_page], .after_show = delayed_fade_in()});
     return !control_pressed(Control::cancel);
 }
 

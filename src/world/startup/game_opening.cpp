@@ -31,7 +31,7 @@
 namespace keldrave {
 namespace {
 
-constexpr std::size_t longest_prefix = 8;
+constexpr std::size_t max_prefix_length = 8;
 constexpr int oldest_supported_format = 5;
 constexpr int notice_page = 0;
 
@@ -56,7 +56,7 @@ bool is_safe_prefix(std::string_view prefix) {
 
 std::string lump_prefix() {
     const std::vector<std::string> lines = read_lines(work_file(archinym_lump));
-    if (!lines.empty() && lines.front().size() <= longest_prefix) {
+    if (!lines.empty() && lines.front().size() <= max_prefix_length) {
         if (is_safe_prefix(lines.front())) return lines.front();
         debug_log("read_archinym: unsafe lump prefix {}", lines.front());
     }
@@ -77,8 +77,7 @@ void unpack_scripts() {
 
 void draw_notice(std::string_view heading, UiColor heading_color,
                  std::initializer_list<std::string_view> lines) {
-    constexpr int box_style = 3;
-    centerbox(160, 100, 240, 100, box_style, notice_page);
+    centerbox(160, 100, 240, 100, alert_box_style, notice_page);
     print_text_outlined(heading, 52, 70, ui_colors[heading_color], notice_page);
     set_text_color(ui_colors[UiColor::menu_item]);
     int y = 82;

@@ -6,11 +6,11 @@
 
 namespace keldrave {
 
-extern std::optional<int> textbox_request;  // Ignored below 1.
-extern std::optional<int> door_request;     // A door of the current map; ignored below 0.
-extern std::optional<int> battle_request;   // A formation.
-extern bool reload_map_request;             // Enters `current_map` anew.
-extern std::optional<int> usenpc_request;   // Must be an index into `npc_insts`.
+extern std::optional<int> textbox_request;  // ignored below 1
+extern std::optional<int> door_request;     // a door of the current map; ignored below 0
+extern std::optional<int> battle_request;   // a formation
+extern bool reload_map_request;             // enters `current_map` anew
+extern std::optional<int> usenpc_request;   // must be an index into `npc_insts`
 
 // A door to take wherever the leader stands. It waits until a map has such a door.
 extern std::optional<int> door_to_use;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/numbers.h"
-#include "world/state/current_map.h"
+#include "core/video/tile_map.h"
 
 namespace keldrave {
 

@@ -164,7 +164,7 @@ void move_heroes() {
     for (int hero = 0; hero < active_party_size; ++hero) block_step(hero);
     if (is_first_phase()) animate_party();
 
-    HeroStepped hero_stepped = {};
+    HeroStepped hero_stepped{};
     for (int hero = 0; hero < active_party_size; ++hero) {
         hero_stepped[hero] = hero_walker(hero).advance(hero_speed[hero]);
         suffer_harm_tile(hero, hero_stepped);

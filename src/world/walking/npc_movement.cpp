@@ -29,10 +29,6 @@ Direction random_direction() {
     return to_direction(random_below(direction_count));
 }
 
-bool chance(int percent) {
-    return random_below(100) < percent;
-}
-
 void start_step(NPCInst& npc, Direction direction) {
     npc.direction = direction;
     npc_walker(npc).start_walk(direction);
@@ -40,7 +36,7 @@ void start_step(NPCInst& npc, Direction direction) {
 
 void wander(NPCInst& npc) {
     const bool beside_leader = within_touch(npc_position(npc), leader_position());
-    if (chance(beside_leader ? 5 : 25)) start_step(npc, random_direction());
+    if (random_chance(beside_leader ? 5 : 25)) start_step(npc, random_direction());
 }
 
 // `towards_zero` is up or left. On a wrapping map the way may lead across the edge.
@@ -52,10 +48,10 @@ Direction direction_along_axis(int from, int to, int extent, Direction towards_z
 }
 
 Direction direction_to_leader(const NPCInst& npc) {
-    random_fraction();  // Decides nothing, but a game that seeds the generator counts on the draw.
+    random_fraction();  // decides nothing, but a game that seeds the generator counts on the draw
     const Point extent = map_extent();
-    return chance(50) ? direction_along_axis(npc.y, cat_y[0], extent.y, Direction::up)
-                      : direction_along_axis(npc.x, cat_x[0], extent.x, Direction::left);
+    return random_chance(50) ? direction_along_axis(npc.y, cat_y[0], extent.y, Direction::up)
+                             : direction_along_axis(npc.x, cat_x[0], extent.x, Direction::left);
 }
 
 void decide_next_step(NPCInst& npc) {

@@ -105,7 +105,7 @@ TEST(Listings, FiltersChooseFilesFoldersAndHiddenNames) {
     EXPECT_THAT(list_folder("d", "*.rpg", {.files = true}), ElementsAre("A.RPG", "b.rpg"));
     EXPECT_THAT(list_folder("d", "*.rpg", all_files), ElementsAre(".c.rpg", "A.RPG", "b.rpg"));
     EXPECT_THAT(list_folder("missing", "*", all_files), IsEmpty());
-    write_file_list("d/*.*", all_folders, "list");
+    write_file_list("d/*.*", {.folders = true, .hidden = true}, "list");
     EXPECT_EQ(file_bytes("list"), "e.rpg\r\ng\r\n");
     write_file_list("*.none", all_files, "list");
     EXPECT_EQ(file_bytes("list"), "");

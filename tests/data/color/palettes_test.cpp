@@ -47,12 +47,12 @@ TEST(PaletteSlots, AreReadFromEitherFormAndAreZeroOutsideIt) {
     place_game({});
     const std::string palettes = std::string(16, 'a') + std::string(16, 'b') + std::string(16, 'c');
     put_file(work_file("defpal4.bin"), words({0, 1, 2}));
-    put_file(palette16_lump(), words({4444, 1, 0, 0, 0, 0, 0, 0}) + palettes);
+    put_file(palette16_file(), words({4444, 1, 0, 0, 0, 0, 0, 0}) + palettes);
     EXPECT_THAT((std::array{first_color(0), first_color(2), first_color(-2), first_color(-1, 1),
                             first_color(-1, 2)}),
                 ElementsAre('a', 0, 0, 'b', 0));
 
-    put_file(palette16_lump(), array_file(palettes));
+    put_file(palette16_file(), array_file(palettes));
     EXPECT_THAT((std::array{first_color(2), first_color(3), first_color(100), first_color(-1)}),
                 ElementsAre('c', 0, 0, 0));
 }

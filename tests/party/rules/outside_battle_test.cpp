@@ -166,7 +166,7 @@ TEST(OutsideBattle, ASpreadIsDividedByOneMoreThanItsTargets) {
     open_game_with({{.heals = true, .divides_damage = true, .no_random_spread = true}});
     make_party();
     std::optional<PartySlot> target = caster;
-    EXPECT_TRUE(outside_battle_cure(0, target, caster, count_valid_targets(0)));
+    EXPECT_TRUE(outside_battle_cure(0, target, caster, count_valid_party_targets(0)));
     EXPECT_THAT((std::array{hp(caster), hp(patient)}), ElementsAre(73, 513));
 }
 

@@ -18,12 +18,12 @@ void sleep_ms(int ms) {
 }
 
 void idle_until(double deadline) {
-    constexpr double longest_slice = 0.005;
+    constexpr double max_slice = 0.005;
     while (true) {
         sdl::pump_events();
         const double left = deadline - clock_seconds();
         if (left < 0) return;
-        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, longest_slice)));
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, max_slice)));
     }
 }
 

@@ -79,7 +79,7 @@ void present(bool clear_margins) {
 
 void present_in_latest_colors() {
     screen->shown_colors = screen->colors;
-    present(false);
+    present(/*clear_margins=*/false);
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ bool screen_is_open() {
 }
 
 void repaint_screen() {
-    present(true);
+    present(/*clear_margins=*/true);
 }
 
 std::optional<Point> canvas_position(Point in_window) {
