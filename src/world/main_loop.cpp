@@ -33,6 +33,7 @@
 #include "world/state/current_map.h"
 #include "world/state/open_box.h"
 #include "world/state/play_state.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 #include "world/walking/hero_movement.h"
 #include "world/walking/npc_movement.h"

@@ -1,8 +1,6 @@
 #include "battle/rules/hit.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <span>
 
 #include <fmt/core.h>
 

@@ -54,8 +54,9 @@ inline int read_spell_entry(int slot, int list, int place) {
 }
 
 inline void write_spell_entry(int slot, int list, int place, int spell_plus_1) {
-    if (is_spell_place(slot, list, place) && spell_plus_1 >= 0)
+    if (is_spell_place(slot, list, place) && spell_plus_1 >= 0) {
         spell_lists[slot][list][place] = spell_plus_1;
+    }
 }
 
 inline bool valid_mp_level(int slot, int level, std::string_view context) {

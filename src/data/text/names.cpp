@@ -1,8 +1,6 @@
 #include "data/text/names.h"
 
 #include <array>
-#include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include <fmt/core.h>

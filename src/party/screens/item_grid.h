@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/video/text.h"
-#include "party/screens/screen_drawing.h"
 
 namespace keldrave {
 

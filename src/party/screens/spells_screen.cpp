@@ -15,6 +15,7 @@
 #include "party/roster.h"
 #include "party/rules/spells.h"
 #include "party/screens/item_grid.h"
+#include "party/screens/screen_drawing.h"
 #include "party/screens/target_picker.h"
 
 namespace keldrave {

@@ -55,8 +55,9 @@ void describe_hero(OfferInfo& info, const HeroDef& hero, const BasicNames& names
     info.hero_picture = load_sprite_frames(SpriteType::hero, hero.battle_picture);
     info.hero_palette =
         read_palette16_slot(hero.battle_palette, SpriteType::hero, hero.battle_picture);
-    if (!first_empty_active_slot())
+    if (!first_empty_active_slot()) {
         info.description = {read_global_string(texts::no_room_in_party)};
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "party/shops/sell_screen.h"
 
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "party/rules/shop_stock.h"
 #include "party/screens/item_grid.h"
 #include "party/screens/menu_screen.h"
+#include "party/screens/screen_drawing.h"
 #include "party/shops/trading.h"
 #include "party/walking_pictures.h"
 

@@ -1,8 +1,6 @@
 // The math operators. Every result is defined and wraps at 32 bits; truth is 1 or 0.
 #pragma once
 
-#include <cstdint>
-
 #include "core/base/numbers.h"
 #include "script/code.h"
 #include "script/errors.h"

@@ -1,6 +1,5 @@
 #include "world/browser/browser.h"
 
-#include <algorithm>
 #include <system_error>
 #include <utility>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "world/map/camera.h"
 #include "world/map/npc_pictures.h"
 #include "world/state/npcs.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 
 namespace keldrave {

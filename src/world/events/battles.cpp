@@ -13,7 +13,7 @@
 #include "world/map/encounters.h"
 #include "world/state/current_map.h"
 #include "world/state/play_state.h"
-#include "world/state/trail.h"
+#include "world/state/ride.h"
 
 namespace keldrave {
 namespace {

@@ -21,6 +21,7 @@
 #include "world/state/npcs.h"
 #include "world/state/open_box.h"
 #include "world/state/play_state.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 
 namespace keldrave {

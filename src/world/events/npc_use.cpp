@@ -11,6 +11,7 @@
 #include "world/map/edges.h"
 #include "world/state/npcs.h"
 #include "world/state/open_box.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 
 namespace keldrave {

@@ -1,8 +1,6 @@
 #include "world/events/vehicles.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -20,6 +18,7 @@
 #include "world/state/current_map.h"
 #include "world/state/npcs.h"
 #include "world/state/open_box.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 
 namespace keldrave {

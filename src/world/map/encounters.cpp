@@ -7,6 +7,7 @@
 #include "data/combat/spread.h"
 #include "world/state/current_map.h"
 #include "world/state/play_state.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 
 namespace keldrave {

@@ -2,7 +2,7 @@
 
 #include "world/map/edges.h"
 #include "world/state/current_map.h"
-#include "world/state/trail.h"
+#include "world/state/ride.h"
 
 namespace keldrave {
 namespace {

@@ -15,8 +15,6 @@ std::array<int, active_party_size> hero_xgo;
 std::array<int, active_party_size> hero_ygo;
 std::array<int, active_party_size> hero_speed;
 std::array<int, active_party_size> hero_walk_frame;
-VehicleState vehicle_state;
-std::optional<Point> walk_off_target;
 
 namespace {
 
@@ -82,19 +80,6 @@ void interpolate_trail() {
         interpolate_axis(cat_y, anchor);
         std::fill_n(&cat_dir[anchor + 1], trail_spacing - 1, cat_dir[anchor]);
     }
-}
-
-bool rides_with(VehicleOption option) {
-    return vehicle_state.riding && vehicle_state.vehicle.has(option);
-}
-
-bool is_beside_vehicle() {
-    const VehicleTransitions& transitions = vehicle_state.transitions;
-    return transitions.boarding || transitions.leaving_due || transitions.walking_off;
-}
-
-bool is_ridden_npc(int instance) {
-    return vehicle_state.riding && vehicle_state.npc == instance;
 }
 
 }  // namespace keldrave

@@ -3,11 +3,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "core/base/geometry.h"
 #include "data/map/direction.h"
-#include "data/map/vehicles.h"
 #include "data/party/party_tables.h"
 #include "world/state/walker.h"
 
@@ -29,12 +27,6 @@ extern std::array<int, active_party_size> hero_speed;
 extern std::array<int, active_party_size> hero_walk_frame;  // 0..3
 
 constexpr int normal_walk_speed = 4;
-
-extern VehicleState vehicle_state;
-
-// Where the party is walking to as it leaves a vehicle, in map pixels. A saved game does not hold
-// it.
-extern std::optional<Point> walk_off_target;
 
 // Where walker 0..3 stands on the trail.
 constexpr int trail_point_of(int hero) {
@@ -68,14 +60,5 @@ void set_party_height(int height);
 
 // Rebuilds the points between the four walkers.
 void interpolate_trail();
-
-// Whether the party is riding a vehicle with that option.
-bool rides_with(VehicleOption option);
-
-// Whether the party is walking onto a vehicle or off it, so that the two are apart.
-bool is_beside_vehicle();
-
-// Whether that NPC instance is the vehicle being ridden.
-bool is_ridden_npc(int instance);
 
 }  // namespace keldrave

@@ -19,6 +19,7 @@
 #include "world/state/current_map.h"
 #include "world/state/npcs.h"
 #include "world/state/play_state.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 
 namespace keldrave {

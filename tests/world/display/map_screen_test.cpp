@@ -13,6 +13,7 @@
 #include "world/events/text_boxes.h"
 #include "world/state/current_map.h"
 #include "world/state/npcs.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 
 namespace keldrave::test {

@@ -16,6 +16,7 @@
 #include "support/play.h"
 #include "world/map/encounters.h"
 #include "world/state/npcs.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 
 namespace keldrave::test {

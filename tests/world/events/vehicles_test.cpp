@@ -8,6 +8,7 @@
 #include "script/variables.h"
 #include "support/play.h"
 #include "world/state/npcs.h"
+#include "world/state/ride.h"
 #include "world/state/trail.h"
 
 namespace keldrave::test {
