@@ -80,7 +80,7 @@ void map_tick(benchmark::State& state, Crowd crowd) {
 
 void tick(BattleState& battle) {
     poll_keys();
-    copy_page(backdrop_page, draw_page);
+    copy_page(battle_backdrop_page, draw_page);
     tick_battle(battle);
 }
 
