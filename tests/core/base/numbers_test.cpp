@@ -35,5 +35,13 @@ TEST(DebugLog, LinesAreAppended) {
     EXPECT_EQ(file_bytes("g_debug.txt"), "old\r\nfirst\r\ncast: invalid slot 0\r\n");
 }
 
+TEST(DebugLog, OneRunCannotFillTheDisk) {
+    put_file("g_debug.txt", "old\r\n");
+    for (int n = 0; n < 20; ++n) debug_log(std::string(1 << 20, 'x'));
+    const std::vector<std::string> lines = log_lines();
+    EXPECT_EQ(lines.size(), 1 + 16 + 1);
+    EXPECT_EQ(lines.back(), "Too much was logged; the rest of this run is left out");
+}
+
 }  // namespace
 }  // namespace keldrave::test
