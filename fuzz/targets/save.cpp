@@ -20,10 +20,10 @@ Bytes saved_after(const Expr& action) {
     GameBuilder game = crowded_game();
     game.general.new_game_script = game.add_script(
         {call_script(first_opening), cmd::suspend_npcs(), cmd::suspend_random_battles(), action,
-         cmd::wait(30), cmd::resume_npcs(), cmd::resume_random_battles(), cmd::save_in_slot(1)});
+         cmd::wait(15), cmd::resume_npcs(), cmd::resume_random_battles(), cmd::save_in_slot(1)});
     const Sandbox sandbox;
     game.write_archive("game.rpg");
-    play("game.rpg", Keys(60));
+    play("game.rpg", Keys(100));
     std::ifstream file("game.sav", std::ios::binary);
     if (!file) report_finding("the crowded game was not saved");
     return {std::istreambuf_iterator<char>(file), {}};

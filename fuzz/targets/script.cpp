@@ -15,13 +15,18 @@ namespace {
 constexpr int starter_id = first_opening + opening_count;
 constexpr int ticks_between_scripts = 6;
 
+// Handles cannot be guessed, so two locals start with those of a menu and of one of its items.
+Expr find_handles() {
+    return do_({set_var(local_var(2), cmd::top_menu()), set_var(local_var(3), cmd::selected_menu_item(local_var(2)))});
+}
+
 // The statements take the place of the game's event scripts, a share for each.
 Lumps compiled_scripts(const Scenario& scenario) {
     Lumps files;
     std::span<const Statement> rest = scenario.statements;
     for (int id = 1; id <= event_script_count; ++id) {
         const std::size_t share = rest.size() / (event_script_count + 1 - id);
-        const Script script = {.args = 2, .body = compile_statements(rest.first(share))};
+        const Script script = {.args = 2, .body = {find_handles(), do_(compile_statements(rest.first(share)))}};
         files[script_file_name(id, script)] = assemble(script);
         rest = rest.subspan(share);
     }
@@ -35,7 +40,7 @@ Script starter(const Scenario& scenario) {
     for (int id = 1; id <= event_script_count; ++id) {
         script.body.push_back(cmd::set_timer(id + 6, id, ticks_between_scripts, id, -1, 0));
     }
-    if (scenario.edition % 2 == 1) script.body.push_back(set_var(global_var(0), cmd::open_menu(1)));
+    if (scenario.edition % 4 != 0) script.body.push_back(cmd::open_menu(1));
     return script;
 }
 
