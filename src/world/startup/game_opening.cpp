@@ -48,9 +48,11 @@ void log_game_start() {
               read_game_title(" "), now.month, now.day, now.year, now.hour, now.minute, now.second);
 }
 
-// Any other would let a game read and write outside its folder.
+// Any other would let a game read and write outside its folder. The system ends a path at a zero
+// byte, which can leave the name of the folder itself.
 bool is_safe_prefix(std::string_view prefix) {
-    return prefix.find_first_of("/\\") == std::string_view::npos &&
+    using namespace std::string_view_literals;
+    return prefix.find_first_of("/\\\0"sv) == std::string_view::npos &&
            prefix.find("..") == std::string_view::npos;
 }
 

@@ -89,10 +89,10 @@ TEST(Opening, AnUntitledGameShowsItsPath) {
 }
 
 TEST(Opening, ThePrefixComesFromArchinymUnlessItIsTooLongOrUnsafe) {
-    for (const auto& [line, prefix] :
-         {std::pair("QUEST\r\nkit", "quest"), std::pair("12345678", "12345678"),
-          std::pair("123456789", "game"), std::pair("../x", "game"), std::pair("a\\b", "game"),
-          std::pair("..", "game"), std::pair("/etc/x", "game")}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"QUEST\r\nkit", "quest"}, {"12345678", "12345678"}, {"123456789", "game"}, {"../x", "game"},
+        {"a\\b", "game"}, {"..", "game"}, {"/etc/x", "game"}, {bytes({'.', 0}), "game"}};
+    for (const auto& [line, prefix] : cases) {
         GameBuilder game;
         game.prefix = prefix;
         game.set_lump("archinym.lmp", line);
