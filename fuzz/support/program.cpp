@@ -88,7 +88,7 @@ Exprs compile_statements(std::span<const Statement> statements) {
 
 Statement::Operand random_operand(Dice& dice) {
     using enum OperandKind;
-    constexpr OperandKind kinds[] = {tiny, tiny, tiny, tiny, tiny,   small,  small, small,
+    constexpr OperandKind kinds[] = {tiny, tiny, tiny, tiny, tiny,   small, small, small,
                                      word, word, huge, huge, global, local, local, text};
     return {static_cast<std::uint8_t>(dice.among(kinds)),
             static_cast<std::uint8_t>(dice.below(256))};

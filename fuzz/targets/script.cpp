@@ -17,7 +17,8 @@ constexpr int ticks_between_scripts = 6;
 
 // Handles cannot be guessed, so two locals start with those of a menu and of one of its items.
 Expr find_handles() {
-    return do_({set_var(local_var(2), cmd::top_menu()), set_var(local_var(3), cmd::selected_menu_item(local_var(2)))});
+    return do_({set_var(local_var(2), cmd::top_menu()),
+                set_var(local_var(3), cmd::selected_menu_item(local_var(2)))});
 }
 
 // The statements take the place of the game's event scripts, a share for each.
@@ -26,7 +27,8 @@ Lumps compiled_scripts(const Scenario& scenario) {
     std::span<const Statement> rest = scenario.statements;
     for (int id = 1; id <= event_script_count; ++id) {
         const std::size_t share = rest.size() / (event_script_count + 1 - id);
-        const Script script = {.args = 2, .body = {find_handles(), do_(compile_statements(rest.first(share)))}};
+        const Script script = {
+            .args = 2, .body = {find_handles(), do_(compile_statements(rest.first(share)))}};
         files[script_file_name(id, script)] = assemble(script);
         rest = rest.subspan(share);
     }

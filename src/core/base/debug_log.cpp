@@ -22,7 +22,8 @@ void debug_log(std::string_view line) {
     std::ofstream log("g_debug.txt", std::ios::binary | std::ios::app);
     log << line << line_end;
     bytes_logged += line.size() + line_end.size();
-    if (bytes_logged >= most_bytes_in_a_run) log << "Too much was logged; the rest of this run is left out" << line_end;
+    if (bytes_logged >= most_bytes_in_a_run)
+        log << "Too much was logged; the rest of this run is left out" << line_end;
 }
 
 bool check_arg_range(int n, int min, int max, std::string_view context, std::string_view what) {

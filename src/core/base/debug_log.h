@@ -7,7 +7,8 @@
 
 namespace keldrave {
 
-// Appends one line. The line is lost when the log cannot be opened, and once this run has added 16 MiB to it.
+// Appends one line. The line is lost when the log cannot be opened, and once this run has added 16
+// MiB to it.
 void debug_log(std::string_view line);
 
 template <typename First, typename... Rest>

@@ -90,8 +90,9 @@ TEST(Opening, AnUntitledGameShowsItsPath) {
 
 TEST(Opening, ThePrefixComesFromArchinymUnlessItIsTooLongOrUnsafe) {
     const std::pair<std::string, std::string> cases[] = {
-        {"QUEST\r\nkit", "quest"}, {"12345678", "12345678"}, {"123456789", "game"}, {"../x", "game"},
-        {"a\\b", "game"}, {"..", "game"}, {"/etc/x", "game"}, {bytes({'.', 0}), "game"}};
+        {"QUEST\r\nkit", "quest"}, {"12345678", "12345678"}, {"123456789", "game"},
+        {"../x", "game"},          {"a\\b", "game"},         {"..", "game"},
+        {"/etc/x", "game"},        {bytes({'.', 0}), "game"}};
     for (const auto& [line, prefix] : cases) {
         GameBuilder game;
         game.prefix = prefix;
