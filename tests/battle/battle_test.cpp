@@ -6,7 +6,6 @@
 
 #include "battle/arena.h"
 #include "battle/rules/running.h"
-#include "core/audio/audio.h"
 #include "core/audio/music.h"
 #include "core/base/bstack.h"
 #include "core/base/random.h"
@@ -17,6 +16,7 @@
 #include "script/timers.h"
 #include "support/backend/mixer.h"
 #include "support/files.h"
+#include "support/open_audio.h"
 
 namespace keldrave::test {
 namespace {

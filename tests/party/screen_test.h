@@ -9,7 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include "core/audio/audio.h"
 #include "core/video/palette.h"
 #include "core/video/ui_colors.h"
 #include "gamebuilder/music.h"
@@ -19,6 +18,7 @@
 #include "party/walking_pictures.h"
 #include "support/backend/mixer.h"
 #include "support/driver.h"
+#include "support/open_audio.h"
 #include "support/open_game.h"
 
 #define EXPECT_SHOWN(text) EXPECT_TRUE(find_shown_text(text)) << all_shown_text()

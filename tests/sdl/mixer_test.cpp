@@ -6,7 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include "core/audio/audio.h"
 #include "core/audio/music.h"
 #include "core/audio/sound.h"
 #include "core/files/files.h"
@@ -15,6 +14,7 @@
 #include "sdl/tracker_modules.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/open_audio.h"
 #include "support/recording.h"
 
 // The synthesizer loads its sound font on OpenMP threads, whose locks ThreadSanitizer cannot see.

@@ -24,12 +24,4 @@ void shutdown_sound() {
     shutdown_music();
 }
 
-OpenAudio::OpenAudio() {
-    init_music();
-}
-
-OpenAudio::~OpenAudio() {
-    shutdown_music();
-}
-
 }  // namespace keldrave

@@ -10,12 +10,4 @@ void init_sound();
 void shutdown_music();
 void shutdown_sound();
 
-// Keeps audio open for as long as it lives.
-struct OpenAudio {
-    OpenAudio();
-    ~OpenAudio();
-    OpenAudio(const OpenAudio&) = delete;
-    OpenAudio& operator=(const OpenAudio&) = delete;
-};
-
 }  // namespace keldrave

@@ -1,11 +1,11 @@
 #include "battle/arena.h"
 #include "battle/rules/enemy_choice.h"
 #include "battle/rules/loot.h"
-#include "core/audio/audio.h"
 #include "gamebuilder/music.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
 #include "support/backend/mixer.h"
+#include "support/open_audio.h"
 
 namespace keldrave::test {
 namespace {

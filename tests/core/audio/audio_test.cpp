@@ -10,6 +10,7 @@
 #include "core/files/game_paths.h"
 #include "support/backend/mixer.h"
 #include "support/files.h"
+#include "support/open_audio.h"
 
 namespace keldrave::test {
 namespace {
