@@ -135,6 +135,23 @@ TEST_F(Upgrading, IsDoneOnceByTwoCopies) {
     }
 }
 
+// One lump that is replaced, one that is written in place, and one that would be created.
+TEST_F(Upgrading, WritesThroughNoLinkAmongTheLumps) {
+    for (const char* lump : {"game.for", "game.tap", "binsize.bin"}) {
+        SCOPED_TRACE(lump);
+        restore_old_game();
+        fs::remove_all("outside");
+        put_file("outside/game.for", "not the game's");
+        put_file("outside/game.tap", "not the game's");
+        fs::remove(game_folder / lump);
+        fs::create_symlink(Path("../outside") / lump, game_folder / lump);
+        in_another_process(open_and_close);
+        EXPECT_EQ(file_bytes("outside/game.for"), "not the game's");
+        EXPECT_EQ(file_bytes("outside/game.tap"), "not the game's");
+        EXPECT_FALSE(fs::exists("outside/binsize.bin"));
+    }
+}
+
 TEST_F(Upgrading, LeavesAReadOnlyFolderAlone) {
     restore_old_game();
     fs::permissions(game_folder, fs::perms::owner_write, fs::perm_options::remove);

@@ -22,10 +22,11 @@ struct OpenFlags {
     const char* stream = nullptr;
 };
 
+// Only reading follows a link.
 OpenFlags flags_for(OpenMode mode) {
     switch (mode) {
-        case OpenMode::update: return {O_RDWR | O_CREAT, "r+b"};
-        case OpenMode::rewrite: return {O_WRONLY | O_CREAT | O_TRUNC, "wb"};
+        case OpenMode::update: return {O_RDWR | O_CREAT | O_NOFOLLOW, "r+b"};
+        case OpenMode::rewrite: return {O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, "wb"};
         case OpenMode::create: return {O_WRONLY | O_CREAT | O_EXCL, "wb"};
         case OpenMode::read: break;
     }

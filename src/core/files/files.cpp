@@ -22,8 +22,10 @@ bool is_temporary(const Path& file) {
     return !temp_dir.empty() && file.string().starts_with((temp_dir / "").string());
 }
 
-// A link is written through, not replaced.
+// The player may keep a save elsewhere behind a link, so that is written through. A link among the
+// lumps came with the game and may lead anywhere: it stays as it is, and the write fails.
 Path link_target(const Path& file) {
+    if (!work_dir.empty() && file.parent_path() == work_dir) return file;
     std::error_code error;
     Path target = fs::canonical(file, error);
     return error ? file : target;
