@@ -140,8 +140,8 @@ Exprs ending(GameBuilder& game) {
 
 void add_lighthouse(GameBuilder& game, Map& map) {
     map.npc(thief_npc) = {.picture = walker::moth, .movement = Movement::walk_in_place};
-    for (const auto [npc, lit_if] :
-         {Xy{flame_npc, -tag::lamp_dark}, {relit_flame_npc, tag::lamp_relit}}) {
+    for (const auto& [npc, lit_if] :
+         {std::pair{flame_npc, -tag::lamp_dark}, {relit_flame_npc, tag::lamp_relit}}) {
         map.place(npc, lamp).npc(npc) = {
             .picture = walker::flame, .movement = Movement::walk_in_place, .appears_if = lit_if};
     }

@@ -55,12 +55,12 @@ TEST_F(WholeBattle, AVictoryPaysAndTellsOfEverything) {
     keys.tap_until(Key::enter, [&] { return keys.shows("Found 120 Gold!"); });
     keys.wait_frames(5);
     keys.save_picture("battle_victory");
-    EXPECT_TRUE(keys.shows("Gained 75 Exp!"));
+    EXPECT_SHOWN("Gained 75 Exp!");
     for (const char* line :
          {"2 levels for Ann", "Ann learned Fire", "Found 2 Potion", "Found a Gem"}) {
         keys.tap(Key::enter);
         keys.wait_frames(5);
-        EXPECT_TRUE(keys.shows(line)) << all_shown_text();
+        EXPECT_SHOWN(line);
     }
     keys.tap(Key::escape);
     keys.wait_until_finished(2);
@@ -128,7 +128,7 @@ TEST_F(WholeBattle, RunningCanBeForbiddenOrLeftToAnAttack) {
     keys.wait_for_text("CANNOT RUN!", 2);
     set_option(GameOption::no_running_by_cancel, true);
     keys.wait_frames(20);
-    EXPECT_FALSE(keys.shows("CANNOT RUN!"));
+    EXPECT_NOT_SHOWN("CANNOT RUN!");
     keys.release(Key::escape);
 
     keys.tap_until(Key::enter, [&] { return keys.shows("CANNOT RUN!"); });

@@ -1,5 +1,7 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "commands/scripted_play.h"
-#include "core/backend/system.h"
 #include "data/general/general_data.h"
 #include "gamebuilder/music.h"
 #include "support/backend/mixer.h"
@@ -130,6 +132,28 @@ TEST(InputCommands, TheMouse) {
     });
 }
 
+TEST(ClockCommands, TheSystemsDateAndTimeAreLocal) {
+    setenv("TZ", "EAST-5:30", 1);
+    tzset();
+    constexpr int seconds_ahead = (5 * 60 + 30) * 60;
+    ScriptedPlay play;
+
+    // The six readings belong together only if no second begins between them.
+    std::time_t now = 0;
+    while (now != std::time(nullptr)) {
+        now = std::time(nullptr);
+        play.run({{do_({set_var(0, cmd::system_year()), set_var(1, cmd::system_month()),
+                        set_var(2, cmd::system_day()), set_var(3, cmd::system_hour()),
+                        set_var(4, cmd::system_minute()), set_var(5, cmd::system_second())})}});
+    }
+
+    now += seconds_ahead;
+    const std::tm local = *std::gmtime(&now);
+    EXPECT_THAT(std::span(global).first(6),
+                ElementsAre(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                            local.tm_min, local.tm_sec));
+}
+
 TEST(ClockCommands, TimesAndSeeds) {
     ScriptedPlay play;
     gen[Gen::play_days] = 1;
@@ -141,9 +165,6 @@ TEST(ClockCommands, TimesAndSeeds) {
         {cmd::days_of_play(), 1},
         {cmd::hours_of_play(), 2},
         {cmd::minutes_of_play(), 3},
-        {cmd::system_year() >= local_time().year, 1},
-        {cmd::system_month() >= 1 && cmd::system_month() <= 12, 1},
-        {cmd::system_hour() < 24, 1},
         {do_({cmd::wait(1), set_var(kept, cmd::milliseconds()), cmd::wait(10)})},
         {(cmd::milliseconds() - kept + 5) / 10, 54},
         {do_({cmd::seed_random(5), set_var(kept, draw), cmd::seed_random(5)})},

@@ -44,7 +44,7 @@ TEST(Waits, KeysEndThem) {
     ScriptedPlay play;
     play.start({{cmd::wait_for_scancode(Key::b)}, {cmd::wait_for_key(-1), 30}, {cmd::noop()}});
     play.tap({Key::a, Key::b, Key::a});
-    EXPECT_TRUE(play.shows("encountered clean noop"));
+    EXPECT_SHOWN("encountered clean noop");
     play.tap(Key::enter);
     play.finish();
 }

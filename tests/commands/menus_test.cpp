@@ -93,7 +93,7 @@ TEST(MenuCommands, ChangingItems) {
         {cmd::bring_menu_forward(1)},
         {cmd::wait(1)},
     });
-    EXPECT_TRUE(play.shows("Fresh"));
+    EXPECT_SHOWN("Fresh");
     EXPECT_EQ(menu_states.back().list.last, 1);
     play.run({{for_(local_var(0), 1, 20, {cmd::add_menu_item(2)})}, {cmd::add_menu_item(2), 0}});
     EXPECT_THAT(play.log(), testing::Contains("add menu item: failed. menu 0 is full"));

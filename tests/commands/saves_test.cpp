@@ -86,7 +86,7 @@ TEST(SaveCommands, ASaveThatCannotBeWrittenYieldsZero) {
     std::filesystem::create_directory("game.sav");
     play.start({{cmd::save_screen(), 0}});
     play.tap({Key::down, Key::enter});
-    EXPECT_TRUE(play.shows("could not be saved"));
+    EXPECT_SHOWN("could not be saved");
     play.tap(Key::enter);
     play.finish();
 }

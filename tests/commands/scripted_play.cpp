@@ -39,9 +39,7 @@ void ScriptedPlay::start(const Rows& rows) {
 
 void ScriptedPlay::finish() {
     wait_for_scripts();
-    const std::string prefix = "TRACE: ";
-    std::vector<std::string> traces = log();
-    std::erase_if(traces, [&](const std::string& line) { return !line.starts_with(prefix); });
+    const std::vector<std::string> traces = log_lines("TRACE: ", earlier_log_lines_);
 
     int result = first_result_global;
     auto trace = traces.begin();
@@ -51,7 +49,7 @@ void ScriptedPlay::finish() {
         EXPECT_EQ(global[result++], row.yields);
         if (row.text == nullptr) continue;
         ASSERT_NE(trace, traces.end());
-        EXPECT_EQ(*trace++, prefix + row.text);
+        EXPECT_EQ(*trace++, row.text);
     }
 }
 
@@ -61,8 +59,7 @@ void ScriptedPlay::run(const Rows& rows) {
 }
 
 std::vector<std::string> ScriptedPlay::log() const {
-    const std::vector<std::string> lines = log_lines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(earlier_log_lines_), lines.end()};
+    return log_lines("", earlier_log_lines_);
 }
 
 }  // namespace keldrave::test

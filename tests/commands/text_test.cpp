@@ -94,13 +94,13 @@ TEST(StringCommands, ShowingText) {
         {cmd::get_string_bit(2, 16), 0},
         {cmd::show_value(-314)},
     });
-    EXPECT_EQ(find_shown_text("Score").value().color, 255);
+    EXPECT_EQ(color_of("Score"), 255);
     EXPECT_EQ(plot_strings[2].background, 3);
-    EXPECT_TRUE(play.shows("-314"));
+    EXPECT_SHOWN("-314");
     play.run({{cmd::set_string_bit(2, 0, 0)}, {cmd::show_string(2)}});
-    EXPECT_GE(find_shown_text("Score").value().position.y, 190);
+    EXPECT_GE(position_of("Score").value().y, 190);
     play.run({{cmd::show_no_value()}});
-    EXPECT_FALSE(play.shows("Score"));
+    EXPECT_NOT_SHOWN("Score");
 }
 
 }  // namespace

@@ -45,11 +45,6 @@ struct LumpWords {
     }
 };
 
-// A whole-array file with this data.
-inline std::string array_file(const std::string& data) {
-    return bytes({253}) + words({0x9999, 0, static_cast<int>(data.size())}) + data;
-}
-
 // Opens a game without lumps: "game/g.*", with its working copies in "temp".
 inline void open_empty_game() {
     std::filesystem::create_directory("game");

@@ -10,11 +10,11 @@
 
 #include "core/files/listing.h"
 #include "data/save/save_file.h"
-#include "faults/mishaps.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/mishaps.h"
 #include "support/play.h"
 
 namespace keldrave::test {
@@ -121,7 +121,7 @@ TEST_P(BlockedSave, IsReportedAndTheOldOneStillLoads) {
         GetParam().arise();
         gold = 2;
         play.quick_save();
-        EXPECT_TRUE(play.shows("The game could not be saved."));
+        EXPECT_SHOWN("The game could not be saved.");
         play.use();
 
         fs::permissions("saves/game.sav", fs::perms::owner_read, fs::perm_options::add);

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "core/base/path.h"
-#include "faults/mishaps.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/mishaps.h"
 #include "support/play.h"
 
 namespace keldrave::test {
@@ -158,7 +158,7 @@ TEST_F(Upgrading, LeavesAReadOnlyFolderAlone) {
     in_another_process([] {
         become_ordinary_user();
         Play play(CommandLine{{game_folder}});
-        EXPECT_TRUE(play.shows("Obsolete RPG File"));
+        EXPECT_SHOWN("Obsolete RPG File");
     });
     fs::permissions(game_folder, fs::perms::owner_all);
     EXPECT_TRUE(lumps() == old_);

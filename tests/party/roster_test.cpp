@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "party/hero_stats.h"
+#include "support/hero_stats.h"
 
 namespace keldrave::test {
 namespace {

@@ -12,17 +12,14 @@
 #include "core/video/palette.h"
 #include "core/video/ui_colors.h"
 #include "gamebuilder/music.h"
-#include "party/hero_stats.h"
 #include "party/rules/inventory.h"
 #include "party/rules/lineup.h"
 #include "party/walking_pictures.h"
 #include "support/backend/mixer.h"
 #include "support/driver.h"
+#include "support/hero_stats.h"
 #include "support/open_audio.h"
 #include "support/open_game.h"
-
-#define EXPECT_SHOWN(text) EXPECT_TRUE(find_shown_text(text)) << all_shown_text()
-#define EXPECT_NOT_SHOWN(text) EXPECT_FALSE(find_shown_text(text)) << all_shown_text()
 
 namespace keldrave::test {
 
@@ -64,19 +61,11 @@ protected:
         return marks;
     }
 
-    // Of the first character, not of its outline.
-    static std::vector<int> position_of(std::string_view text) {
-        const std::optional<ShownText> shown = find_shown_text(text);
-        if (!shown) return {};
-        return {shown->position.x, shown->position.y};
+    // These two give the number of an interface colour, as in a game's list of them.
+    static int ui_color_of(std::string_view text) {
+        return ui_color_number(color_of(text).value_or(-1));
     }
-
-    // These two give the number of an interface colour.
-    static int color_of(std::string_view text) {
-        const std::optional<ShownText> shown = find_shown_text(text);
-        return shown ? ui_color_number(shown->color) : -1;
-    }
-    static int color_at(int x, int y) { return ui_color_number(shown_pixel(x, y)); }
+    static int ui_color_at(int x, int y) { return ui_color_number(shown_pixel(x, y)); }
 
     static auto blinks(int first_phase) { return testing::AnyOf(first_phase, first_phase + 1); }
 

@@ -10,7 +10,7 @@
 namespace keldrave::test {
 namespace {
 
-int color_of(int place, int frame) {
+int walker_color(int place, int frame) {
     clear_page(0);
     draw_walking_picture(place, frame, 30, 40, 0);
     return readpixel(40, 50, 0);
@@ -30,13 +30,13 @@ TEST(WalkingPictures, WalkersAreTheActiveHeroesWithoutGaps) {
 
     reload_party_sprites();
     // Frame 5 is a block of value 8, which the usual palette shows as 16 * 8 + 9.
-    EXPECT_EQ(color_of(0, walking_frame(Direction::down, 1)), 137);
-    EXPECT_EQ(color_of(1, 0), 77);
-    EXPECT_EQ(color_of(2, 0), 0);
+    EXPECT_EQ(walker_color(0, walking_frame(Direction::down, 1)), 137);
+    EXPECT_EQ(walker_color(1, 0), 77);
+    EXPECT_EQ(walker_color(2, 0), 0);
     EXPECT_EQ(video_pages[walking_picture_page][20 * screen_width], 0x11) << "the NPCs' rows";
 
     swap_party_slots(3, 0);
-    EXPECT_EQ(color_of(0, 0), 77);
+    EXPECT_EQ(walker_color(0, 0), 77);
 }
 
 }  // namespace

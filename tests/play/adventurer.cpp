@@ -27,9 +27,8 @@ Point point_of(builder::Xy tile) {
 }
 
 bool shown_in(std::string_view text, std::initializer_list<UiColor> colors) {
-    const std::optional<ShownText> shown = find_shown_text(text);
-    return shown && std::ranges::any_of(
-                        colors, [&](UiColor color) { return ui_colors[color] == shown->color; });
+    const std::optional<int> shown = color_of(text);
+    return std::ranges::any_of(colors, [&](UiColor color) { return ui_colors[color] == shown; });
 }
 
 bool can_be_chosen(std::string_view text) {

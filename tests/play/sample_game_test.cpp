@@ -10,6 +10,7 @@
 #include "party/rules/inventory.h"
 #include "play/adventurer.h"
 #include "support/files.h"
+#include "support/hero_stats.h"
 
 namespace keldrave::test {
 namespace {
@@ -163,8 +164,7 @@ void explore_the_cave(Adventurer& play) {
 
     play.go_and_use(spot::spring);
     play.read_on();
-    for (const int slot : {0, 1})
-        EXPECT_EQ(party_stats[slot].current[Stat::hp], party_stats[slot].maximum[Stat::hp]);
+    for (const int slot : {0, 1}) EXPECT_EQ(hp(slot), maximum(slot, Stat::hp));
     for (const std::string screen : {"Status", "Spells", "Items", "Map"}) {
         play.open_from_menu(screen);
         if (play.shows("Whose")) play.use();
@@ -213,7 +213,7 @@ void win_the_flame(Adventurer& play, int answer) {
     ASSERT_EQ(play.map(), map_id::cave);
     play.read_on(answer);
     EXPECT_EQ(held(item_id::flame), 1);
-    EXPECT_TRUE(play.shows("High tide in"));
+    EXPECT_SHOWN("High tide in");
 }
 
 void sail_home(Adventurer& play) {
@@ -261,7 +261,7 @@ TEST(SampleGame, IsPlayedFromTheTitleToTheEnd) {
     play.save_picture("18 the tide");
     play.go_to(spot::cave_exit);
     play.read_until("flame still dry");
-    EXPECT_FALSE(play.shows("High tide in"));
+    EXPECT_NOT_SHOWN("High tide in");
     play.read_on();
     EXPECT_EQ(gold, purse);
 

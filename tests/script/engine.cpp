@@ -55,13 +55,7 @@ Texts Engine::errors_of(const std::function<void()>& function) {
     Driver player(function);
     player.tap_until(Key::enter, [&] { return player.finished(); });
 
-    const std::string prefix = "Scripterr: ";
-    const Texts lines = log_lines();
-    Texts errors;
-    for (const std::string& line : std::span(lines).subspan(earlier_lines)) {
-        if (line.starts_with(prefix)) errors.push_back(line.substr(prefix.size()));
-    }
-    return errors;
+    return log_lines("Scripterr: ", earlier_lines);
 }
 
 Texts Engine::run() {

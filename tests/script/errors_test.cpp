@@ -17,10 +17,10 @@ TEST(ScriptErrors, EachShowsABoxUntilAKeyIsPressed) {
         Scripterr("number {}", 2);
     });
     player.wait_frames(5);
-    EXPECT_EQ(find_shown_text("Script Error!").value().position, (Point{108, 10}));
-    EXPECT_EQ(find_shown_text("division by zero").value().position, (Point{96, 20}));
+    EXPECT_EQ(position_of("Script Error!"), (Point{108, 10}));
+    EXPECT_EQ(position_of("division by zero"), (Point{96, 20}));
     player.tap(Key::space);
-    EXPECT_TRUE(player.shows("number 2"));
+    EXPECT_SHOWN("number 2");
     EXPECT_FALSE(player.finished());
     player.tap(Key::space);
     EXPECT_TRUE(player.finished());

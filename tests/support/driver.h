@@ -1,11 +1,11 @@
 // Plays the part of the player: runs a blocking function (a screen, a battle, the whole program)
 // and presses its keys, so that a test reads from top to bottom.
 //
-//     Driver game([&] { item_menu(); });
-//     game.tap(Key::down);
-//     EXPECT_TRUE(game.shows("Potion"));
-//     game.tap(Key::escape);
-//     EXPECT_TRUE(game.finished());
+//     Driver player([&] { item_menu(); });
+//     player.tap(Key::down);
+//     EXPECT_TRUE(player.shows("Potion"));
+//     player.tap(Key::escape);
+//     EXPECT_TRUE(player.finished());
 //
 // The function runs only inside the driver's calls, and otherwise stands still between two ticks
 // (in dowait or in a key wait), so the test may read and change any state. Time is virtual.

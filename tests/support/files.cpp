@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "gamebuilder/bytes.h"
+
 namespace keldrave::test {
 
 std::string file_bytes(const std::filesystem::path& file) {
@@ -17,23 +19,25 @@ void put_file(const std::filesystem::path& file, std::string_view content) {
 }
 
 std::string bytes(std::initializer_list<int> values) {
-    std::string result;
-    for (const int value : values) result += static_cast<char>(value);
-    return result;
+    return builder::pack_bytes(values);
 }
 
 std::string words(std::initializer_list<int> values) {
-    std::string result;
-    for (const int value : values) result += bytes({value, value >> 8});
-    return result;
+    return builder::pack_words(values);
 }
 
-std::vector<std::string> log_lines() {
+std::string zeros(std::size_t count) {
+    return std::string(count, '\0');
+}
+
+std::vector<std::string> log_lines(std::string_view prefix, std::size_t first) {
     std::vector<std::string> lines;
     std::ifstream log("g_debug.txt", std::ios::binary);
-    for (std::string line; std::getline(log, line);) {
+    std::string line;
+    for (std::size_t number = 0; std::getline(log, line); ++number) {
         if (line.ends_with('\r')) line.pop_back();
-        lines.push_back(line);
+        if (number >= first && line.starts_with(prefix))
+            lines.push_back(line.substr(prefix.size()));
     }
     return lines;
 }

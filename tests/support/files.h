@@ -21,7 +21,10 @@ std::string bytes(std::initializer_list<int> values);
 // A little-endian 16-bit word for each value.
 std::string words(std::initializer_list<int> values);
 
-// What has been written to the debug log so far, without the line ends.
-std::vector<std::string> log_lines();
+std::string zeros(std::size_t count);
+
+// The lines of the debug log from number `first` on, without their ends. A prefix picks the lines
+// that begin with it, and is cut off.
+std::vector<std::string> log_lines(std::string_view prefix = "", std::size_t first = 0);
 
 }  // namespace keldrave::test

@@ -148,9 +148,8 @@ std::string whereabouts() {
 }
 
 bool is_selected(std::string_view text) {
-    const std::optional<ShownText> shown = find_shown_text(text);
-    return shown && (shown->color == ui_colors[UiColor::selected] ||
-                     shown->color == ui_colors[UiColor::selected_blink]);
+    const std::optional<int> color = color_of(text);
+    return color == ui_colors[UiColor::selected] || color == ui_colors[UiColor::selected_blink];
 }
 
 }  // namespace

@@ -24,6 +24,16 @@ std::optional<ShownText> find_shown_text(std::string_view text) {
     return find_text(scripted_window.page, text);
 }
 
+std::optional<Point> position_of(std::string_view text) {
+    const std::optional<ShownText> shown = find_shown_text(text);
+    return shown ? std::optional(shown->position) : std::nullopt;
+}
+
+std::optional<int> color_of(std::string_view text) {
+    const std::optional<ShownText> shown = find_shown_text(text);
+    return shown ? std::optional(shown->color) : std::nullopt;
+}
+
 std::string all_shown_text() {
     return all_text(scripted_window.page);
 }

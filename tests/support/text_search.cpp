@@ -57,17 +57,21 @@ bool text_stands_at(PicturePixels picture, Point cell, const std::vector<Shape>&
 
 using Alphabet = std::unordered_map<Shape, char>;
 
-// A blank when the cell holds no character.
-char read_cell(PicturePixels picture, Point cell, const Alphabet& alphabet) {
-    std::array<Shape, 256> shape_by_color{};
-    for (int bit = 0; bit < 64; ++bit)
-        shape_by_color[cell_pixel(picture, cell, bit)] |= Shape{1} << bit;
+// A blank when the cell holds no character. `shape_by_color` is all zeros before and after.
+char read_cell(PicturePixels picture, Point cell, const Alphabet& alphabet,
+               std::array<Shape, 256>& shape_by_color) {
     for (int bit = 0; bit < 64; ++bit) {
-        const auto found =
-            alphabet.find(std::exchange(shape_by_color[cell_pixel(picture, cell, bit)], 0));
-        if (found != alphabet.end()) return found->second;
+        shape_by_color[cell_pixel(picture, cell, bit)] |= Shape{1} << bit;
     }
-    return ' ';
+    char character = ' ';
+    for (Shape left = ~Shape{0}; left != 0;) {
+        const int color = cell_pixel(picture, cell, std::countr_zero(left));
+        const Shape shape = std::exchange(shape_by_color[color], 0);
+        const auto found = alphabet.find(shape);
+        if (found != alphabet.end() && character == ' ') character = found->second;
+        left &= ~shape;
+    }
+    return character;
 }
 
 std::string trimmed(std::string_view text) {
@@ -100,12 +104,13 @@ std::string all_text(PicturePixels picture) {
         if (shape_of(character) != 0) alphabet.emplace(shape_of(character), character);
     }
 
+    std::array<Shape, 256> shape_by_color{};
     std::string text;
     for (int y = 0; y <= last_cell_y; ++y) {
         for (int first_x = 0; first_x < glyph_size; ++first_x) {
             std::string line;
             for (int x = first_x; x <= last_cell_x; x += glyph_size) {
-                line += read_cell(picture, {x, y}, alphabet);
+                line += read_cell(picture, {x, y}, alphabet, shape_by_color);
             }
             // Edges and specks of pictures look like punctuation.
             if (std::ranges::any_of(line, [](char found) { return std::isalnum(found) != 0; })) {

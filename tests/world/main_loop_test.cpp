@@ -168,17 +168,17 @@ TEST(DebugKeys, TheTagDebuggerScrollsAndSwitchesTags) {
     Play play(game);
     play.tap(Key::f4);
     play.tap(Key::minus);
-    EXPECT_TRUE(play.shows("0  Reserved Tag"));
+    EXPECT_SHOWN("0  Reserved Tag");
     play.tap(Key::equals, 5);
     play.tap_together({Key::ctrl, Key::equals});
     play.save_picture("tag_debugger");
     EXPECT_TRUE(tag_is_on(5));
-    EXPECT_EQ(find_shown_text("5  Gate open")->position, (Point{17, 41}));
+    EXPECT_EQ(position_of("5  Gate open"), (Point{17, 41}));
     play.tap_together({Key::ctrl, Key::minus});
     EXPECT_FALSE(tag_is_on(5));
     play.tap(Key::f10);
-    EXPECT_FALSE(play.shows("Gate open"));
-    EXPECT_TRUE(play.shows("Depth State"));
+    EXPECT_NOT_SHOWN("Gate open");
+    EXPECT_SHOWN("Depth State");
 }
 
 TEST(DebugKeys, TheRestAndTheOptionThatForbidsThemAll) {
@@ -187,12 +187,12 @@ TEST(DebugKeys, TheRestAndTheOptionThatForbidsThemAll) {
     Play play(game);
     play.tap(Key::f7);
     EXPECT_TRUE(has_option(GameOption::level_up_bug));
-    EXPECT_TRUE(play.shows("levelup bug enabled"));
+    EXPECT_SHOWN("levelup bug enabled");
 
     speed_control = 11;
     for (int press = 0; press < 2; ++press) play.tap_together({Key::ctrl, Key::keypad_minus});
     EXPECT_EQ(speed_control, 10);
-    EXPECT_EQ(find_shown_text("10")->position, (Point{9, 191}));
+    EXPECT_EQ(position_of("10"), (Point{9, 191}));
 
     play.hold_for(Key::right, 5);
     play.tap_together({Key::grave, Key::f1});

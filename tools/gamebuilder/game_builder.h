@@ -117,7 +117,6 @@ public:
     std::map<int, std::string> global_texts;
     std::map<int, Script> scripts;
     std::vector<ScriptName> triggers;
-    Lumps script_files;  // put into the script archive as they are
 
 private:
     struct Change {

@@ -78,20 +78,12 @@ Grid Grid::mirrored() const {
     return result;
 }
 
-Grid Grid::scaled(int factor) const {
-    Grid result = filled(background_);
-    for (int y = 0; y < height(); ++y) {
-        for (int x = 0; x < width(); ++x) {
-            result.fill({x * factor, y * factor, factor, factor}, at(x, y));
-        }
-    }
-    return result;
-}
-
 Bytes Grid::bytes(int width, int height) const {
     Bytes result;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) result += static_cast<char>(at(x, y));
+        const std::size_t row_end = result.size() + width;
+        if (y < this->height()) result += rows_[y];
+        result.resize(row_end, static_cast<char>(background_));
     }
     return result;
 }

@@ -38,7 +38,6 @@ public:
     Grid& paste(Xy corner, const Grid& other);
 
     Grid mirrored() const;  // left to right, within its width
-    Grid scaled(int factor) const;
 
     // The top left width x height cells, row after row.
     Bytes bytes(int width, int height) const;

@@ -10,9 +10,7 @@ using builder::Grid;
 using builder::SpriteKind;
 
 // On the screen, for the pixel values of the builder's sprites.
-constexpr int color_of(int value) {
-    return 16 * value + 9;
-}
+const std::array sprite_colors = builder::default_sprite_colors();
 
 class BattleDisplay : public Arena {
 protected:
@@ -36,16 +34,16 @@ TEST_F(BattleDisplay, SpritesAreDrawnByTheirFeetOnBothPaths) {
     battle.sprites[0].take_pose(Pose::hurt);
     for (int path = 0; path < 2; ++path) {
         keys.wait_frames(1);
-        EXPECT_EQ(keys.pixel(65, 100), color_of(5));
-        EXPECT_EQ(keys.pixel(155, 100), color_of(3));
-        EXPECT_EQ(keys.pixel(175, 100), color_of(5)) << "a tie goes by slot";
-        EXPECT_EQ(keys.pixel(250, 110), color_of(8));
+        EXPECT_EQ(keys.pixel(65, 100), sprite_colors[5]);
+        EXPECT_EQ(keys.pixel(155, 100), sprite_colors[3]);
+        EXPECT_EQ(keys.pixel(175, 100), sprite_colors[5]) << "a tie goes by slot";
+        EXPECT_EQ(keys.pixel(250, 110), sprite_colors[8]);
         keys.tap(Key::grave);
     }
 
     video_pages[3].fill(0x11);
     keys.tap(Key::grave);
-    EXPECT_EQ(keys.pixel(65, 100), color_of(1));
+    EXPECT_EQ(keys.pixel(65, 100), sprite_colors[1]);
 }
 
 TEST_F(BattleDisplay, BarsNamesAndMarks) {
@@ -65,16 +63,16 @@ TEST_F(BattleDisplay, BarsNamesAndMarks) {
     EXPECT_EQ(count_pixels({2, 15, 100, 1}, filling), 50);
     EXPECT_EQ(battle.heroes[1].hp_bar_width, 43);
     EXPECT_EQ(keys.pixel(222, 5), health);
-    EXPECT_EQ(find_shown_text("Bob")->position, (Point{105, 16}));
-    EXPECT_EQ(find_shown_text("50/100")->position, (Point{137, 16}));
-    EXPECT_EQ(find_shown_text("p")->position, (Point{210, 16}));
+    EXPECT_EQ(position_of("Bob"), (Point{105, 16}));
+    EXPECT_EQ(position_of("50/100"), (Point{137, 16}));
+    EXPECT_EQ(position_of("p"), (Point{210, 16}));
 
     set_option(GameOption::no_ready_bars, true);
     set_option(GameOption::no_hp_bars, true);
     keys.wait_frames(1);
     EXPECT_EQ(count_pixels({0, 0, 100, 30}, builder::default_backdrop_color), 3000);
     EXPECT_EQ(keys.pixel(222, 5), builder::default_backdrop_color);
-    EXPECT_TRUE(keys.shows("Bob"));
+    EXPECT_SHOWN("Bob");
 }
 
 TEST_F(BattleDisplay, ADamageTextRisesUnderTheAttacksCaption) {
@@ -85,16 +83,16 @@ TEST_F(BattleDisplay, ADamageTextRisesUnderTheAttacksCaption) {
     keys.tap({Key::enter, Key::enter});
     keys.wait_until([&] { return battle.sprites[first_attack_sprite].visible; });
     keys.save_picture("battle_attack");
-    EXPECT_EQ(find_shown_text("Take that!")->position, (Point{121, 183}));
+    EXPECT_EQ(position_of("Take that!"), (Point{121, 183}));
 
     keys.wait_for_text("20");
-    EXPECT_EQ(find_shown_text("20")->position, (Point{70, 98}));
+    EXPECT_EQ(position_of("20"), (Point{70, 98}));
     keys.wait_frames(6);
-    EXPECT_EQ(find_shown_text("20")->position, (Point{70, 86}));
+    EXPECT_EQ(position_of("20"), (Point{70, 86}));
     keys.wait_frames(1);
-    EXPECT_FALSE(keys.shows("20"));
+    EXPECT_NOT_SHOWN("20");
     keys.wait_until([&] { return !battle.current_attack; });
-    EXPECT_FALSE(keys.shows("Take that!"));
+    EXPECT_NOT_SHOWN("Take that!");
 }
 
 TEST_F(BattleDisplay, AnEnemyDissolvesInItsOwnStyleBeforeTheVictory) {
@@ -104,10 +102,10 @@ TEST_F(BattleDisplay, AnEnemyDissolvesInItsOwnStyleBeforeTheVictory) {
     keys.tap({Key::enter, Key::enter});
     keys.wait_until([&] { return battle.sprites[4].vanish_countdown == 10; });
     keys.save_picture("battle_dissolve");
-    EXPECT_EQ(count_pixels(enemy_area, color_of(3)), 340);
+    EXPECT_EQ(count_pixels(enemy_area, sprite_colors[3]), 340);
     EXPECT_TRUE(battle.is_fighting());
     keys.wait_frames(10);
-    EXPECT_EQ(count_pixels(enemy_area, color_of(3)), 0);
+    EXPECT_EQ(count_pixels(enemy_area, sprite_colors[3]), 0);
     EXPECT_FALSE(battle.is_fighting());
 }
 
@@ -129,8 +127,8 @@ TEST_F(BattleDisplay, OnlyATimerWithAFlagAndAStringIsShown) {
     plot_timers[1] = {.count = 80, .speed = 999, .flags = 1, .pstring = 9999};
     plot_timers[2] = {.count = 90, .speed = 999, .flags = 2, .pstring = 2};
     start();
-    EXPECT_EQ(find_shown_text("1:30")->position, (Point{281, 186}));
-    EXPECT_FALSE(player->shows("1:10"));
+    EXPECT_EQ(position_of("1:30"), (Point{281, 186}));
+    EXPECT_NOT_SHOWN("1:10");
 }
 
 TEST_F(BattleDisplay, ThePauseStopsEverything) {
@@ -138,11 +136,11 @@ TEST_F(BattleDisplay, ThePauseStopsEverything) {
     keys.tap(Key::pause);
     const int meter = battle.combatants[4].ready_meter;
     keys.wait_ms(2000);
-    EXPECT_TRUE(keys.shows("PAUSE"));
+    EXPECT_SHOWN("PAUSE");
     EXPECT_EQ(battle.combatants[4].ready_meter, meter);
     keys.tap(Key::pause);
     keys.wait_frames(2);
-    EXPECT_FALSE(keys.shows("PAUSE"));
+    EXPECT_NOT_SHOWN("PAUSE");
 }
 
 TEST_F(BattleDisplay, DebugKeysWorkUnlessTheGameForbidsThem) {
@@ -154,7 +152,7 @@ TEST_F(BattleDisplay, DebugKeysWorkUnlessTheGameForbidsThem) {
     set_option(GameOption::no_debug_keys, false);
     keys.tap({Key::f11, Key::f5});
     keys.save_picture("battle_overlay");
-    EXPECT_TRUE(keys.shows("v=0 dly=0 tm=0 hp=0 dis=0 fm=0"));
+    EXPECT_SHOWN("v=0 dly=0 tm=0 hp=0 dis=0 fm=0");
     EXPECT_EQ(battle.exp_reward, 1'000'000);
     keys.tap(Key::f4);
     EXPECT_EQ(ending, BattleEnding::escape);

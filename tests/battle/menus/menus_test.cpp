@@ -48,20 +48,20 @@ protected:
 
 TEST_F(BattleMenus, ASpellIsChosenAimedAndPaid) {
     Driver& keys = open();
-    EXPECT_FALSE(keys.shows("Empty"));
-    EXPECT_EQ(find_shown_text("Item")->position, (Point{228, 41}));
+    EXPECT_NOT_SHOWN("Empty");
+    EXPECT_EQ(position_of("Item"), (Point{228, 41}));
     keys.save_picture("battle_menu");
 
     keys.tap({Key::down, Key::enter});
-    EXPECT_EQ(find_shown_text("Burns one foe")->position, (Point{9, 77}));
-    EXPECT_EQ(find_shown_text("6 MP 20/20")->position, (Point{228, 90}));
-    EXPECT_EQ(find_shown_text("Doom")->color, 8);
+    EXPECT_EQ(position_of("Burns one foe"), (Point{9, 77}));
+    EXPECT_EQ(position_of("6 MP 20/20"), (Point{228, 90}));
+    EXPECT_EQ(color_of("Doom"), 8);
     keys.save_picture("battle_spells");
 
     keys.tap({Key::right, Key::enter, Key::right, Key::enter});
     EXPECT_FALSE(ann.queued_attack) << "neither too dear a spell nor an empty place";
     keys.tap({Key::up, Key::down, Key::enter, Key::down});
-    EXPECT_EQ(find_shown_text("Slime")->position, (Point{18, 60}));
+    EXPECT_EQ(position_of("Slime"), (Point{18, 60}));
     keys.save_picture("battle_targeting");
 
     keys.tap(Key::enter);
@@ -74,7 +74,7 @@ TEST_F(BattleMenus, LevelMpIsTakenOnlyByTheSpellThatIsCast) {
     Driver& keys = open();
     level_mp[0][0] = 2;
     keys.tap({Key::down, Key::down, Key::enter});
-    EXPECT_TRUE(keys.shows("Level 1:   2"));
+    EXPECT_SHOWN("Level 1:   2");
     keys.tap({Key::enter, Key::alt, Key::up, Key::up, Key::enter, Key::enter});
     finish_attack();
     EXPECT_EQ(level_mp[0][0], 2);
@@ -115,7 +115,7 @@ TEST_F(BattleMenus, CancelOffersTheNextHero) {
 TEST_F(BattleMenus, AnItemIsTakenWhenItStrikes) {
     Driver& keys = open();
     keys.tap({Key::up, Key::enter});
-    EXPECT_TRUE(keys.shows("Goes bang"));
+    EXPECT_SHOWN("Goes bang");
     keys.save_picture("battle_items");
     keys.tap({Key::right, Key::right, Key::enter});
     EXPECT_FALSE(ann.queued_attack) << "a stone is of no use";

@@ -1,14 +1,14 @@
 #include "core/files/files.h"
 
 #include <chrono>
-#include <csignal>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "core/files/listing.h"
+#include "support/child_process.h"
 #include "support/files.h"
+#include "support/mishaps.h"
 
 namespace keldrave::test {
 namespace {
@@ -72,17 +72,13 @@ TEST(Files, CopyingNeverLosesTheDestinationToAMissingSource) {
 
 TEST(Files, AFailedReplacementLeavesTheOldFileAndNothingElse) {
     put_file("saves/game.sav", "old");
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full_disk = {100, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full_disk);
-    const bool buffered = replace_file("saves/game.sav", std::string(101, 'x'));
-    const bool direct = replace_file("saves/game.sav", std::string(60000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &limit);
-
-    EXPECT_FALSE(buffered);
-    EXPECT_FALSE(direct);
+    in_another_process([] {
+        fill_disk(100);
+        // The first fails when it is flushed, the second as it is written.
+        for (const int size : {101, 60000}) {
+            EXPECT_FALSE(replace_file("saves/game.sav", std::string(size, 'x'))) << size;
+        }
+    });
     EXPECT_EQ(file_bytes("saves/game.sav"), "old");
     EXPECT_THAT(list_folder("saves", "*", all_files), ElementsAre("game.sav"));
 }

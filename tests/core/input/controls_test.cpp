@@ -26,9 +26,9 @@ TEST(Controls, TheDefaultKeys) {
         {72, {0}}, {80, {1}},   {75, {2}}, {77, {3}}, {57, {4}}, {28, {4}},
         {29, {4}}, {1, {5, 6}}, {56, {5}}, {15, {6}}, {51, {8}}, {36, {}},
     };
-    Driver game(ticks());
+    Driver player(ticks());
     for (const auto& [scancode, expected] : cases) {
-        game.tap(Key{scancode});
+        player.tap(Key{scancode});
         EXPECT_EQ(pressed_controls(), expected) << scancode;
         EXPECT_EQ(confirm_key_pressed(), scancode == 57 || scancode == 28);
     }
@@ -37,35 +37,35 @@ TEST(Controls, TheDefaultKeys) {
 TEST(Controls, PauseSilencesThemButKeepsTheExtraControlAndScreenshots) {
     int screenshots = 0;
     input_hooks.take_screenshot = [&] { ++screenshots; };
-    Driver game(ticks());
-    game.tap(Key::comma);
-    game.hold(Key::pause);
-    game.hold(Key::space);
-    game.hold_for(Key::f12, 3);
+    Driver player(ticks());
+    player.tap(Key::comma);
+    player.hold(Key::pause);
+    player.hold(Key::space);
+    player.hold_for(Key::f12, 3);
     EXPECT_THAT(pressed_controls(), ElementsAre(8));
     EXPECT_FALSE(control_down(Control::use));
     EXPECT_EQ(screenshots, 3);
 }
 
 TEST(Controls, AltEnterSwitchesOnceForEachPress) {
-    Driver game(ticks());
-    game.hold(Key::alt);
+    Driver player(ticks());
+    player.hold(Key::alt);
     for (const bool windowed : {false, true}) {
-        game.hold_for(Key::enter, 12);
+        player.hold_for(Key::enter, 12);
         EXPECT_EQ(scripted_window.mode->gfx_windowed, windowed);
     }
 }
 
 TEST(Quitting, EscapeWithBothPageKeysRunsTheHook) {
     input_hooks.quit = [] { throw ProgramExit{7}; };
-    Driver game(ticks());
-    game.hold(Key::page_up);
-    game.tap(Key::escape);
-    game.hold(Key::page_down);
-    game.wait_frames(2);
-    EXPECT_FALSE(game.finished());
-    game.tap(Key::escape);
-    EXPECT_EQ(game.exit_code(), 7);
+    Driver player(ticks());
+    player.hold(Key::page_up);
+    player.tap(Key::escape);
+    player.hold(Key::page_down);
+    player.wait_frames(2);
+    EXPECT_FALSE(player.finished());
+    player.tap(Key::escape);
+    EXPECT_EQ(player.exit_code(), 7);
 }
 
 TEST(Quitting, TheCloseButtonEndsEveryKindOfLoop) {
@@ -78,10 +78,10 @@ TEST(Quitting, TheCloseButtonEndsEveryKindOfLoop) {
         },
     };
     for (const auto& loop : loops) {
-        Driver game(loop);
-        game.wait_frames(2);
-        game.close_window();
-        EXPECT_EQ(game.exit_code(), 0);
+        Driver player(loop);
+        player.wait_frames(2);
+        player.close_window();
+        EXPECT_EQ(player.exit_code(), 0);
     }
 }
 

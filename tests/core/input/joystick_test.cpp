@@ -24,66 +24,66 @@ protected:
     void plug_in_calibrated(int id = 0) {
         joy_calibration = {.thresholds = {-50, 50, -50, 50}, .use_button = 0, .menu_button = 1};
         in_use = true;
-        game.set_joystick({}, id);
+        player.set_joystick({}, id);
         find_joysticks();
     }
 
     std::vector<int> values_over(Control control, int frames) {
         std::vector<int> values;
         for (int i = 0; i < frames; ++i) {
-            game.wait_frames(1);
+            player.wait_frames(1);
             values.push_back(controls[control]);
         }
         return values;
     }
 
     void click_at(double x, double y, unsigned buttons) {
-        game.set_joystick({buttons, x, y});
-        game.wait_frames(2);
-        game.set_joystick({0, x, y});
-        game.wait_frames(2);
+        player.set_joystick({buttons, x, y});
+        player.wait_frames(2);
+        player.set_joystick({0, x, y});
+        player.wait_frames(2);
     }
 
     bool in_use = false;
-    Driver game{ticks()};
+    Driver player{ticks()};
 };
 
 TEST_F(Joystick, AHeldStickPressesInEveryOtherTick) {
     plug_in_calibrated(1);
-    game.set_joystick({.y = -1}, 1);
+    player.set_joystick({.y = -1}, 1);
     EXPECT_THAT(values_over(Control::up, 5), ElementsAre(3, 2, 1, 2, 1));
     const std::pair<RawJoystick, Control> others[] = {
         {{.y = 1}, Control::down}, {{.x = -1}, Control::left}, {{.x = 1}, Control::right}};
     for (const auto& [stick, control] : others) {
-        game.set_joystick(stick, 1);
+        player.set_joystick(stick, 1);
         EXPECT_THAT(values_over(control, 5), ElementsAre(3, 1, 2, 1, 2));
     }
 
-    game.set_joystick({.x = 0.5, .y = -0.5}, 1);
-    game.tap(Key::up);
+    player.set_joystick({.x = 0.5, .y = -0.5}, 1);
+    player.tap(Key::up);
     EXPECT_EQ(controls[Control::up], 7);
     EXPECT_EQ(controls[Control::right], 0);
 }
 
 TEST_F(Joystick, UseRepeatsAndLettingGoOfMenuCancels) {
     plug_in_calibrated();
-    game.set_joystick({.buttons = 1});
+    player.set_joystick({.buttons = 1});
     EXPECT_THAT(values_over(Control::use, 6), ElementsAre(0, 2, 1, 0, 2, 1));
-    game.set_joystick({.buttons = 2});
+    player.set_joystick({.buttons = 2});
     EXPECT_THAT(values_over(Control::menu, 3), ElementsAre(0, 2, 2));
-    game.set_joystick({});
+    player.set_joystick({});
     EXPECT_THAT(values_over(Control::cancel, 4), ElementsAre(0, 2, 1, 0));
 }
 
 TEST_F(Joystick, GivesNothingWhenNotInUseUncalibratedOrUnplugged) {
     const auto expect_nothing = [&] {
         for (int i = 0; i < 3; ++i) {
-            game.wait_frames(1);
+            player.wait_frames(1);
             EXPECT_THAT(std::span(controls).first(8), Each(0));
         }
     };
     plug_in_calibrated();
-    game.set_joystick({3, -1, -1});
+    player.set_joystick({3, -1, -1});
     in_use = false;
     expect_nothing();
 
@@ -92,36 +92,36 @@ TEST_F(Joystick, GivesNothingWhenNotInUseUncalibratedOrUnplugged) {
     expect_nothing();
 
     plug_in_calibrated();
-    game.set_joystick({.x = 1});
-    game.wait_frames(1);
-    game.unplug_joystick();
+    player.set_joystick({.x = 1});
+    player.wait_frames(1);
+    player.unplug_joystick();
     expect_nothing();
     EXPECT_FALSE(joy_buttons[0]);
 }
 
 TEST_F(Joystick, CalibrationTakesAThirdOffEachDirectionAndIsSaved) {
-    game.set_joystick({});
-    game.tap_together({Key::ctrl, Key::j});
+    player.set_joystick({});
+    player.tap_together({Key::ctrl, Key::j});
     click_at(0.5, 0.5, 1);  // too early to count
-    EXPECT_TRUE(game.shows("Center Joystick and Press Button"));
-    game.wait_frames(5);
+    EXPECT_SHOWN("Center Joystick and Press Button");
+    player.wait_frames(5);
 
     click_at(0.125, 0, 1);
-    EXPECT_TRUE(game.shows("Push UP and Press Button"));
-    EXPECT_TRUE(game.shows("X=12 Y=0"));
-    EXPECT_EQ(find_shown_text("This way!")->position, (Point{125, 41}));
+    EXPECT_SHOWN("Push UP and Press Button");
+    EXPECT_SHOWN("X=12 Y=0");
+    EXPECT_EQ(position_of("This way!"), (Point{125, 41}));
     click_at(0, -1, 1);
     click_at(0, 0.75, 1);
     click_at(-1, 0, 3);
     EXPECT_EQ(joy_calibration.use_button, 0);
-    EXPECT_TRUE(game.shows("Push RIGHT and Press Button"));
-    game.save_picture("joystick_calibration");
+    EXPECT_SHOWN("Push RIGHT and Press Button");
+    player.save_picture("joystick_calibration");
     click_at(1, 0, 1);
-    EXPECT_TRUE(game.shows("Press the USE button"));
+    EXPECT_SHOWN("Press the USE button");
     click_at(0, 0, 2);
-    game.wait_frames(2);
+    player.wait_frames(2);
     EXPECT_FALSE(in_use);
-    game.wait_frames(1);
+    player.wait_frames(1);
 
     EXPECT_TRUE(in_use);
     EXPECT_THAT(joy_buttons, ElementsAre(true, false));
@@ -131,10 +131,10 @@ TEST_F(Joystick, CalibrationTakesAThirdOffEachDirectionAndIsSaved) {
 }
 
 TEST_F(Joystick, EscapeAbandonsTheCalibration) {
-    game.tap_together({Key::ctrl, Key::j});
-    EXPECT_TRUE(game.shows("Calibrate Joystick"));
-    game.tap(Key::escape);
-    game.tap(Key::space);
+    player.tap_together({Key::ctrl, Key::j});
+    EXPECT_SHOWN("Calibrate Joystick");
+    player.tap(Key::escape);
+    player.tap(Key::space);
     EXPECT_TRUE(control_pressed(Control::use));
     EXPECT_FALSE(in_use);
     EXPECT_FALSE(std::filesystem::exists("joyset.ini"));
@@ -142,8 +142,8 @@ TEST_F(Joystick, EscapeAbandonsTheCalibration) {
 
 TEST_F(Joystick, OneInUseIsNotCalibratedAgain) {
     plug_in_calibrated();
-    game.tap_together({Key::ctrl, Key::j});
-    EXPECT_FALSE(game.shows("Calibrate Joystick"));
+    player.tap_together({Key::ctrl, Key::j});
+    EXPECT_NOT_SHOWN("Calibrate Joystick");
 }
 
 TEST_F(Joystick, TheSettingsFileIsReadLeniently) {

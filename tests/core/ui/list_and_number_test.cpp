@@ -30,11 +30,11 @@ TEST(List, KeysMoveTheCursorAndTheViewFollows) {
         {Key::end, 9, 6, false}, {Key::down, 0, 0},      {Key::page_up, 0, 0, false},
         {Key::end, 9, 6},        {Key::home, 0, 0},
     };
-    Driver game(idle_screen);
+    Driver player(idle_screen);
     ListCursor list{.last = 9, .page_size = 3};
     for (const Step& step : steps) {
         SCOPED_TRACE(&step - steps);
-        game.tap(step.key);
+        player.tap(step.key);
         EXPECT_EQ(move_list_cursor(list), step.moved);
         EXPECT_EQ(list.cursor, step.cursor);
         EXPECT_EQ(list.top, step.top);
@@ -47,14 +47,14 @@ TEST(List, DisabledEntriesAreSkipped) {
         {Key::down, 4},    {Key::page_down, 5}, {Key::down, 1}, {Key::page_up, 1}, {Key::up, 5},
         {Key::page_up, 1}, {Key::page_down, 4}, {Key::end, 5},  {Key::home, 1},
     };
-    Driver game(idle_screen);
+    Driver player(idle_screen);
     ListCursor list{.cursor = 1, .last = 6, .page_size = 2};
     for (const auto& [key, cursor] : steps) {
-        game.tap(key);
+        player.tap(key);
         move_list_cursor_enabled(list, enabled);
         EXPECT_EQ(list.cursor, cursor) << "key " << to_int(key);
     }
-    game.tap(Key::down);
+    player.tap(Key::down);
     EXPECT_FALSE(move_list_cursor_enabled(list, {}));
 }
 
@@ -94,10 +94,10 @@ TEST(NumberEntry, Keys) {
         {INT_MAX / 2, INT_MIN, INT_MAX, Key::digit_1, INT_MAX},
         {INT_MIN, INT_MIN, INT_MAX, Key::a, INT_MIN},
     };
-    Driver game(idle_screen);
+    Driver player(idle_screen);
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
-        game.tap(c.key);
+        player.tap(c.key);
         int value = c.value;
         EXPECT_EQ(edit_int_by_keys(value, c.min, c.max), c.value != c.expected);
         EXPECT_EQ(value, c.expected);
@@ -105,13 +105,13 @@ TEST(NumberEntry, Keys) {
 }
 
 TEST(NumberEntry, ACopiedValueIsPastedWithinTheFieldsRange) {
-    Driver game(idle_screen);
+    Driver player(idle_screen);
     int source = 70;
     int wide = 0;
     int narrow = 0;
-    game.tap_together({Key::ctrl, Key::c});
+    player.tap_together({Key::ctrl, Key::c});
     edit_int_by_keys(source, 0, 100);
-    game.tap_together({Key::left_shift, Key::insert});
+    player.tap_together({Key::left_shift, Key::insert});
     edit_int_by_keys(wide, 0, 100);
     edit_int_by_keys(narrow, 0, 50);
     EXPECT_EQ(wide, 70);

@@ -16,38 +16,38 @@ class Prompts : public testing::Test {
 };
 
 TEST_F(Prompts, AnyKeyButEscapeGoesOnAfterAFatalError) {
-    Driver game([] { fatal_error_prompt("font missing"); });
+    Driver player([] { fatal_error_prompt("font missing"); });
     EXPECT_THAT(find_shown_text("font missing"),
                 testing::Optional(testing::FieldsAre(Point{113, 21}, 113)));
-    EXPECT_TRUE(game.shows("error and try to continue playing."));
-    EXPECT_EQ(game.pixel(310, 190), 123);
+    EXPECT_SHOWN("error and try to continue playing.");
+    EXPECT_EQ(player.pixel(310, 190), 123);
 
-    game.tap(Key::enter);
-    EXPECT_TRUE(game.finished());
-    EXPECT_FALSE(game.exit_code());
+    player.tap(Key::enter);
+    EXPECT_TRUE(player.finished());
+    EXPECT_FALSE(player.exit_code());
 }
 
 TEST_F(Prompts, AMessageThatEndsInALongPathStillShowsItsReason) {
-    Driver game([] { fatal_error_prompt("font missing from /" + std::string(60, 'x')); });
-    EXPECT_TRUE(game.shows("font missing from"));
+    Driver player([] { fatal_error_prompt("font missing from /" + std::string(60, 'x')); });
+    EXPECT_SHOWN("font missing from");
 }
 
 TEST_F(Prompts, EscapeReportsTheFatalErrorAsAFailure) {
-    Driver game([] { fatal_error_prompt("font {missing}"); });
+    Driver player([] { fatal_error_prompt("font {missing}"); });
     testing::internal::CaptureStdout();
-    game.tap(Key::escape);
+    player.tap(Key::escape);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "font {missing}\n");
-    EXPECT_EQ(game.exit_code(), 1);
+    EXPECT_EQ(player.exit_code(), 1);
     EXPECT_FALSE(video_and_input_open());
 }
 
 TEST_F(Prompts, ANoticeIsLoggedAndWaitsForAKey) {
-    Driver game([] { notice_box("Mind the gap"); });
-    game.wait_frames(3);
-    EXPECT_TRUE(game.shows("Mind the gap"));
-    EXPECT_FALSE(game.finished());
-    game.tap(Key::a);
-    EXPECT_TRUE(game.finished());
+    Driver player([] { notice_box("Mind the gap"); });
+    player.wait_frames(3);
+    EXPECT_SHOWN("Mind the gap");
+    EXPECT_FALSE(player.finished());
+    player.tap(Key::a);
+    EXPECT_TRUE(player.finished());
     EXPECT_THAT(log_lines(), testing::ElementsAre("Mind the gap"));
 }
 

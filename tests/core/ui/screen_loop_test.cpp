@@ -24,29 +24,30 @@ TEST(ScreenLoop, EachFrameIsDrawnOverThePictureItOpenedOn) {
         if (control_pressed(Control::use)) inner_screen();
         return leave_on_cancel();
     };
-    Driver game([&] {
+    Driver player([&] {
         set_default_controls();
         putpixel(0, 0, 5, visible_page);
         run_screen(update, [](Blink blink) { putpixel(1 + to_int(blink), 0, 6); });
     });
     const auto row = [&] {
-        return std::vector{game.pixel(0, 0), game.pixel(1, 0), game.pixel(2, 0), game.pixel(3, 0)};
+        return std::vector{player.pixel(0, 0), player.pixel(1, 0), player.pixel(2, 0),
+                           player.pixel(3, 0)};
     };
 
     EXPECT_EQ(row(), (std::vector{5, 0, 6, 0}));
-    game.wait_frames(1);
+    player.wait_frames(1);
     EXPECT_EQ(row(), (std::vector{5, 6, 0, 0}));
-    game.tap(Key::enter);
+    player.tap(Key::enter);
     EXPECT_EQ(row(), (std::vector{5, 6, 0, 7}));
-    game.tap(Key::escape);
+    player.tap(Key::escape);
     EXPECT_EQ(row(), (std::vector{5, 0, 6, 0}));
-    game.tap(Key::escape);
-    EXPECT_TRUE(game.finished());
+    player.tap(Key::escape);
+    EXPECT_TRUE(player.finished());
 }
 
 TEST(ScreenLoop, OptionsChooseTheBackgroundAndAddSteps) {
     std::string steps;
-    Driver game([&] {
+    Driver player([&] {
         set_default_controls();
         putpixel(0, 0, 5, visible_page);
         run_screen(leave_on_cancel, [&](Blink) { steps += "draw "; },
@@ -56,17 +57,17 @@ TEST(ScreenLoop, OptionsChooseTheBackgroundAndAddSteps) {
                     .after_show = [&] { steps += std::to_string(frames_shown()); }});
     });
     EXPECT_EQ(steps, "poll draw 1");
-    EXPECT_EQ(game.pixel(0, 0), 0);
-    game.tap(Key::escape);
-    EXPECT_FALSE(game.finished());
+    EXPECT_EQ(player.pixel(0, 0), 0);
+    player.tap(Key::escape);
+    EXPECT_FALSE(player.finished());
 }
 
 TEST(ScreenLoop, FollowsTheGameSpeed) {
-    Driver game([] { run_screen(leave_on_cancel, [](Blink) {}); });
+    Driver player([] { run_screen(leave_on_cancel, [](Blink) {}); });
     speed_control = 100;
-    game.wait_frames(2);
+    player.wait_frames(2);
     const double start = clock_seconds();
-    game.wait_frames(10);
+    player.wait_frames(10);
     EXPECT_NEAR(clock_seconds() - start, 1.0, 0.01);
 }
 

@@ -27,7 +27,7 @@ TEST(Fades, MoveEachChannelByEightAndEndOnTheTarget) {
     master_palette[0] = 0xff0014;
     double started = 0;
     double ended = 0;
-    Driver game([&] {
+    Driver player([&] {
         set_palette({0x00ff10});
         show_page(0);
         setwait(10);
@@ -36,9 +36,9 @@ TEST(Fades, MoveEachChannelByEightAndEndOnTheTarget) {
         fade_screen_in();
         ended = clock_seconds();
     });
-    game.wait_ms(50);
+    player.wait_ms(50);
     EXPECT_THAT(shown_color(0, 0), testing::AnyOf(0x18e714, 0x20df14));  // three or four steps
-    game.wait_until_finished();
+    player.wait_until_finished();
     EXPECT_EQ(shown_color(0, 0), 0xff0014);
     EXPECT_NEAR(ended - started, 0.48, 0.001);
     EXPECT_TRUE(screen_faded_in);
@@ -70,13 +70,11 @@ TEST(FpsOverlay, AppearsAfterASecondAndStaysInThePage) {
         }
     };
     show_frames(33, 30);
-    EXPECT_FALSE(find_shown_text("fps:"));
+    EXPECT_NOT_SHOWN("fps:");
     show_frames(1, 30);
     fps_display = false;
     show_page(2);
-    const auto text = find_shown_text("fps:33.3");
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->position, (Point{256, 191}));
+    EXPECT_EQ(position_of("fps:33.3"), (Point{256, 191}));
 }
 
 }  // namespace

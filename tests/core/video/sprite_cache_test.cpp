@@ -37,7 +37,7 @@ TEST(SpriteSets, EachTypeHasItsOwnLumpAndRecordSize) {
     game_base = "game";
     for (int type = 0; const auto& [record_bytes, frames, width] : types) {
         SCOPED_TRACE(type);
-        put_file("game.pt" + std::to_string(type), std::string(record_bytes, '\0') + bytes({0x70}));
+        put_file("game.pt" + std::to_string(type), zeros(record_bytes) + bytes({0x70}));
         const SharedSprites sprites = load_sprite_frames(SpriteType{type++}, 1);
         ASSERT_THAT(sprites, testing::Pointee(testing::SizeIs(frames)));
         EXPECT_EQ(sprites->front().width, width);

@@ -46,7 +46,7 @@ TEST(Sprites, AreClippedAtAnyScale) {
 
 TEST(PackedSprites, RunDownTheColumnsOfARecordKeptInAPage) {
     game_base = "game";
-    put_file("game.pt5", std::string(576 + 319, '\0') + bytes({0x10, 0x23, 0x45}));
+    put_file("game.pt5", zeros(576 + 319) + bytes({0x10, 0x23, 0x45}));
     load_sprite_record(SpriteType::weapon, 1, 3, 10);
 
     const PackedSprite sprite = fetch_packed_sprite(319, 10, 3, 2, 3);

@@ -7,13 +7,13 @@
 #include "data/color/ui_color_sets.h"
 #include "data/encoding/record_sizes.h"
 #include "data/general/general_data.h"
-#include "data/lump_words.h"
 #include "support/files.h"
 #include "support/open_game.h"
 
 namespace keldrave::test {
 namespace {
 
+using builder::whole_array;
 using testing::Each;
 using testing::ElementsAre;
 
@@ -26,14 +26,13 @@ TEST(MasterPalettes, FollowTheSizesInTheFilesHeader) {
     EXPECT_THAT(load_master_palette(2), Each(0));
 
     save_master_palette(palette, 1);
-    EXPECT_EQ(file_bytes(master_palettes_file()),
-              first + bytes({0, 0, 0, 1, 2, 255}) + std::string(764, '\0'));
+    EXPECT_EQ(file_bytes(master_palettes_file()), first + bytes({0, 0, 0, 1, 2, 255}) + zeros(764));
 }
 
 TEST(MasterPalettes, TheOldLumpHasSixBitChannels) {
     place_game({});
     std::filesystem::remove(master_palettes_file());
-    put_file(game_lump(".mas"), array_file(words({63, 1, 0})));
+    put_file(game_lump(".mas"), whole_array(words({63, 1, 0})));
     EXPECT_EQ(load_master_palette(3)[0], 0xff0700);
     save_master_palette({}, 0);
     EXPECT_FALSE(std::filesystem::exists(master_palettes_file()));
@@ -52,7 +51,7 @@ TEST(PaletteSlots, AreReadFromEitherFormAndAreZeroOutsideIt) {
                             first_color(-1, 2)}),
                 ElementsAre('a', 0, 0, 'b', 0));
 
-    put_file(palette16_file(), array_file(palettes));
+    put_file(palette16_file(), whole_array(palettes));
     EXPECT_THAT((std::array{first_color(2), first_color(3), first_color(100), first_color(-1)}),
                 ElementsAre('c', 0, 0, 0));
 }

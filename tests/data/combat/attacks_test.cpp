@@ -26,7 +26,7 @@ LumpWords numbered_attack() {
 // Makes `record` attack 1 of three.
 void put_attack(const LumpWords& record, int extension_bytes) {
     const auto between_blanks = [](const std::string& bytes) {
-        return std::string(bytes.size(), '\0') + bytes + std::string(bytes.size(), '\0');
+        return zeros(bytes.size()) + bytes + zeros(bytes.size());
     };
     open_empty_game();
     put_file("game/binsize.bin", words({extension_bytes}));
@@ -59,7 +59,7 @@ TEST(Attacks, EveryFieldComesFromItsWord) {
     EXPECT_FALSE(a.has(AttackFlag::blocked_by_mute));
     EXPECT_TRUE(a.has(AttackFlagRun::cures_status, 0));
     EXPECT_TRUE(a.has(AttackFlag::cancels_target_attack));
-    EXPECT_THAT(log_lines(), ElementsAre());
+    EXPECT_THAT(log_lines(), testing::IsEmpty());
 }
 
 TEST(Attacks, TheStoredSizeDecidesHowManyWordsAreRead) {

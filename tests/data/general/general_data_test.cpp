@@ -30,13 +30,13 @@ TEST(GeneralData, AShortLumpLeavesTheLaterWordsAlone) {
 TEST(GeneralData, AMissingLumpShowsTheFatalPrompt) {
     open_game();
     game_base = "x";
-    Driver game([] {
+    Driver player([] {
         loadgen();
         reload_gen();
     });
-    EXPECT_TRUE(game.shows("general data missing from x"));
-    game.tap(Key::enter);
-    EXPECT_TRUE(game.wait_for_text("General data is missing from x"));
+    EXPECT_SHOWN("general data missing from x");
+    player.tap(Key::enter);
+    EXPECT_TRUE(player.wait_for_text("General data is missing from x"));
 }
 
 TEST(GeneralData, OptionsSuspensionsAndCapsLieWhereScriptsExpectThem) {
@@ -81,8 +81,8 @@ TEST(MapLumps, AreNamedAfterTheGameUpToMap99) {
 TEST(MapHeaders, AreReadAtTheStoredSizeAndOnlyWhenComplete) {
     place_game({});
     set_binsize(BinSize::map_header, 60);
-    put_file(game_lump(".map"), std::string(60, '\1') + words({7}) + std::string(44, '\0') +
-                                    words({5, 0}) + std::string(10, '\0') + words({9}));
+    put_file(game_lump(".map"), std::string(60, '\1') + words({7}) + zeros(44) + words({5, 0}) +
+                                    zeros(10) + words({9}));
     load_map_header(gmap, 1);
     EXPECT_EQ(layer_tileset(gmap, 0), 7);
     EXPECT_EQ(layer_tileset(gmap, 1), 4);

@@ -1,17 +1,14 @@
 #include "data/general/tags.h"
 
 #include <climits>
-#include <set>
 
 #include <gmock/gmock.h>
 
-#include "data/combat/spread.h"
 #include "support/files.h"
 
 namespace keldrave::test {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(Tags, Conditions) {
@@ -38,19 +35,6 @@ TEST(Tags, SettingsLeaveTags0And1Alone) {
     toggle_named_tag(4);
     EXPECT_EQ(tags[0], 4 + 16);
     EXPECT_EQ(tags[1], 2);
-}
-
-std::set<int> spread_values(int n, int percent) {
-    std::set<int> values;
-    for (int draw = 0; draw < 500; ++draw) values.insert(random_spread(n, percent));
-    return values;
-}
-
-TEST(RandomSpread, RoundsItsReachToEvenAndExcludesTheTop) {
-    EXPECT_THAT(spread_values(3, 10), ElementsAre(3));
-    EXPECT_THAT(spread_values(25, 10), ElementsAre(23, 24, 25, 26));
-    EXPECT_THAT(spread_values(-10, 20), ElementsAre(-12, -11, -10, -9));
-    EXPECT_GT(*spread_values(INT_MAX, 20).begin(), 1'700'000'000);
 }
 
 }  // namespace

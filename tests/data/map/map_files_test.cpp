@@ -81,7 +81,7 @@ TEST(DoorFiles, LinksAreFiveRunsAndStayWhenTheLumpIsMissing) {
 
 TEST(FormationSets, CountFromOneAndEndWithTheirFiles) {
     place_game({});
-    put_file(game_lump(".efs"), std::string(50, '\0') + words({6, 0, 8}));
+    put_file(game_lump(".efs"), zeros(50) + words({6, 0, 8}));
     EXPECT_EQ(load_formation_set(2).slots[1], 8);
     EXPECT_EQ(load_formation_set(0).encounter_rate, 0);
     EXPECT_EQ(load_formation_set_rates()[1], 6);
@@ -96,7 +96,7 @@ TEST(FormationSets, CountFromOneAndEndWithTheirFiles) {
 
 TEST(Vehicles, TheStateKeepsTheRecordsWordsInPlace) {
     place_game({});
-    put_file(vehicle_file(), std::string(80, '\0') + bytes({99}) + "A very long nam" +
+    put_file(vehicle_file(), zeros(80) + bytes({99}) + "A very long nam" +
                                  words({3, 257, 10, -1, -2, 13, 14, 15, -16, 1, 2, 3, 8, 21}));
     EXPECT_EQ(read_vehicle_name(1), "A very long nam");
     write_vehicle_name(1, "Raft");

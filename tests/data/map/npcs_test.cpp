@@ -10,8 +10,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(NpcDefinitions, OnlyTheLoaderTurnsSpeed3Into10) {
-    put_file("n", "header!" + std::string(30, '\0') +
-                      words({1, -1, 6, 3, 5, 1, 7, 4, 2, 10, -11, 12, 13, 14, 15}));
+    put_file("n",
+             "header!" + zeros(30) + words({1, -1, 6, 3, 5, 1, 7, 4, 2, 10, -11, 12, 13, 14, 15}));
     NPCDefs npcs = load_npc_definitions("n");
     EXPECT_EQ(npcs[1],
               (NPCDef{1, -1, NpcMovement::chase, 10, 5, NpcFacing::face_leader_and_turn_back, 7,
@@ -38,7 +38,7 @@ TEST(NpcDefinitions, RefuseFieldsThatDoNotExist) {
 }
 
 std::string run_of(int first, int second) {
-    return words({first, second}) + std::string(596, '\0');
+    return words({first, second}) + zeros(596);
 }
 
 TEST(NpcLocations, AreCheckedAsTheyAreLoaded) {

@@ -56,8 +56,7 @@ TEST(TilePatterns, ObeyTags) {
 
 TEST(Tilesets, LayersShareAnEntryAndItsAnimation) {
     open_game();
-    put_file(game_lump(".tap"),
-             words({100, 0, 3, 5, 3, 5, 0, 0, 0, 0, 0, 1, 1, 1, 1}) + std::string(50, '\0'));
+    put_file(game_lump(".tap"), words({100, 0, 3, 5, 3, 5, 0, 0, 0, 0, 0, 1, 1, 1, 1}) + zeros(50));
     gmap[layer_tileset_word(1)] = 8;
     load_map_tilesets(tilesets, gmap, true);
     EXPECT_EQ(tilesets[0], tilesets[2]);

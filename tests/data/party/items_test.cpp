@@ -33,7 +33,7 @@ TEST(Items, EveryFieldComesFromItsWord) {
     for (int hero = -1; hero <= 64; ++hero) {
         EXPECT_EQ(item.can_be_equipped_by(hero), hero == 1 || hero == 63) << hero;
     }
-    EXPECT_THAT(log_lines(), ElementsAre());
+    EXPECT_THAT(log_lines(), testing::IsEmpty());
 }
 
 TEST(Items, OneThatIsNotThereIsLoggedAndEmpty) {

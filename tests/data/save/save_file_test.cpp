@@ -1,14 +1,14 @@
 #include "data/save/save_file.h"
 
 #include <climits>
-#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "data/lump_words.h"
 #include "data/save/save_preview.h"
+#include "support/child_process.h"
+#include "support/mishaps.h"
 
 namespace keldrave::test {
 namespace {
@@ -20,7 +20,7 @@ using testing::Optional;
 constexpr int variables = 15000;
 
 // Map 1 is called "Moor" and has the save offsets 2 and 3.
-void open_game() {
+void open_game_with_moor() {
     open_empty_game();
     save_file = "g.sav";
     put_file("game/binsize.bin", words({122, 84, 32, 34, 50}));
@@ -29,7 +29,7 @@ void open_game() {
 }
 
 // Something at the far end of every table. Empty inventory slots are as a load leaves them.
-SavedGame sample_game() {
+SavedGame full_game() {
     SavedGame game;
     game.map = 1;
     game.walkers = {
@@ -69,7 +69,7 @@ SavedGame sample_game() {
 }
 
 // The same game as its words.
-LumpWords sample_slot() {
+LumpWords full_slot() {
     LumpWords slot = LumpWords::zeros(30000);
     slot.put(0, {3, 1, 60, 140, 3, 55, 0, -7, 8}).put_characters(9, " 1234");
     slot.put(86, {2}).put(138, {104});
@@ -94,23 +94,23 @@ LumpWords sample_slot() {
 }
 
 TEST(SaveFile, ASlotIsWrittenWordForWordAndLeavesTheOthersAlone) {
-    open_game();
+    open_game_with_moor();
     put_file("g.sav", "slot 0");
-    ASSERT_TRUE(write_save_slot(2, sample_game()));
+    ASSERT_TRUE(write_save_slot(2, full_game()));
 
     const std::string file = file_bytes("g.sav");
     ASSERT_EQ(file.size(), 180000U);
-    EXPECT_TRUE(file.substr(0, 120000) == "slot 0" + std::string(119994, '\0'));
+    EXPECT_TRUE(file.substr(0, 120000) == "slot 0" + zeros(119994));
     const LumpWords written{file.substr(120000)};
-    const LumpWords expected = sample_slot();
+    const LumpWords expected = full_slot();
     for (int word = 0; word < 30000; ++word) ASSERT_EQ(written[word], expected[word]) << word;
-    EXPECT_TRUE(read_save_slot(2) == sample_game());
-    EXPECT_THAT(log_lines(), ElementsAre());
+    EXPECT_TRUE(read_save_slot(2) == full_game());
+    EXPECT_THAT(log_lines(), testing::IsEmpty());
 }
 
 TEST(SaveFile, TheLastInventorySlotsKeepItemsBeyond254) {
-    open_game();
-    SavedGame game = sample_game();
+    open_game_with_moor();
+    SavedGame game = full_game();
     game.inventory[100] = {true, 255, 1};
     game.inventory[196] = {true, 32766, 200};
     ASSERT_TRUE(write_save_slot(0, game));
@@ -118,11 +118,11 @@ TEST(SaveFile, TheLastInventorySlotsKeepItemsBeyond254) {
 }
 
 TEST(SaveFile, AnOldSlotTakesThePackedInventoryAndTheHeroDefinitions) {
-    open_game();
+    open_game_with_moor();
     gen[Gen::last_hero] = 59;
     LumpWords heroes = LumpWords::zeros(60 * 318).put(59 * 318 + 17, {11, 12, 13, 14, 0, 6});
     put_file("game/g.dt0", heroes.put(59 * 318 + 240, {1, 2, 3}).bytes);
-    LumpWords slot = sample_slot().put(0, {2}).put(11956, {0});
+    LumpWords slot = full_slot().put(0, {2}).put(11956, {0});
     put_file("g.sav", slot.put(variables + 6060, {0}).put(variables + 6307, {1}).bytes);
 
     const SavedGame game = read_save_slot(0).value();
@@ -157,7 +157,7 @@ TEST(SaveFile, OnlyTheWordsThatChangeInPlayAndTheSavedTagsAreRestored) {
 }
 
 TEST(SaveFile, DamagedSlotsAreReadWithoutHarm) {
-    open_game();
+    open_game_with_moor();
     for (const char filler : {'\xFF', '\x7F', '\x80', '9'}) {
         put_file("g.sav", words({3}) + std::string(40001, filler));
         EXPECT_TRUE(read_save_slot(0));
@@ -167,25 +167,25 @@ TEST(SaveFile, DamagedSlotsAreReadWithoutHarm) {
 }
 
 TEST(SaveFile, SlotsAreCountedAndDeletedByTheirVersion) {
-    open_game();
+    open_game_with_moor();
     EXPECT_TRUE(delete_save_slot(0));
     EXPECT_EQ(count_used_save_slots("g.sav"), 0);
     EXPECT_FALSE(std::filesystem::exists("g.sav"));
 
-    for (const int slot : {0, 2}) ASSERT_TRUE(write_save_slot(slot, sample_game()));
+    for (const int slot : {0, 2}) ASSERT_TRUE(write_save_slot(slot, full_game()));
     EXPECT_TRUE(delete_save_slot(3));
     EXPECT_EQ(file_bytes("g.sav").size(), 180000U);
-    ASSERT_TRUE(write_save_slot(quick_save_slot, sample_game()));
+    ASSERT_TRUE(write_save_slot(quick_save_slot, full_game()));
     EXPECT_EQ(count_used_save_slots("g.sav"), 2);
 
     EXPECT_TRUE(delete_save_slot(2));
-    EXPECT_TRUE(file_bytes("g.sav").substr(120000, 60000) == sample_slot().put(0, {0}).bytes);
+    EXPECT_TRUE(file_bytes("g.sav").substr(120000, 60000) == full_slot().put(0, {0}).bytes);
     EXPECT_EQ(read_save_version(0), 3);
     EXPECT_FALSE(read_save_slot(2));
 }
 
 TEST(SaveFile, GlobalsAreExchangedWithASlotThatHoldsNoGame) {
-    open_game();
+    open_game_with_moor();
     std::array values{7, 7, 7};
     load_slot_globals(1, 1022, values);
     EXPECT_THAT(values, ElementsAre(0, 0, 0));
@@ -200,24 +200,24 @@ TEST(SaveFile, GlobalsAreExchangedWithASlotThatHoldsNoGame) {
 }
 
 TEST(SaveFile, AFullDiskIsReportedAndLeavesTheFileAsItWas) {
-    open_game();
-    const std::string before = sample_slot().bytes + sample_slot().bytes;
+    open_game_with_moor();
+    const std::string before = full_slot().bytes + full_slot().bytes;
     put_file("g.sav", before);
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit room_for_half_a_slot{30000, 30000};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &room_for_half_a_slot), 0);
-    EXPECT_FALSE(write_save_slot(0, SavedGame{}));
-    EXPECT_FALSE(save_slot_globals(0, 0, std::array{1}));
-    EXPECT_FALSE(delete_save_slot(0));
+    in_another_process([] {
+        fill_disk(30000);  // half a slot
+        EXPECT_FALSE(write_save_slot(0, SavedGame{}));
+        EXPECT_FALSE(save_slot_globals(0, 0, std::array{1}));
+        EXPECT_FALSE(delete_save_slot(0));
+    });
 
     EXPECT_TRUE(file_bytes("g.sav") == before);
     EXPECT_THAT(log_lines(), testing::Contains("Could not write slot 0 of g.sav").Times(3));
 }
 
 TEST(SaveFile, ThePreviewShowsTheActiveParty) {
-    open_game();
-    LumpWords slot = sample_slot().put(2763, {0, 4, 0, 9}).put(3305 + 28 + 12, {21});
+    open_game_with_moor();
+    LumpWords slot = full_slot().put(2763, {0, 4, 0, 9}).put(3305 + 28 + 12, {21});
     slot.put_characters(11259 + 17, "Seventeen letters");
     put_file("g.sav", slot.put(variables + 6061 + 18, {8, -1}).bytes);
 

@@ -14,8 +14,7 @@ namespace {
 using testing::ElementsAre;
 
 std::string item_record(int member, char letter = '-', int sort_order = 0) {
-    return words({member, 1, letter}) + std::string(36, '\0') + words({sort_order}) +
-           std::string(20, '\0');
+    return words({member, 1, letter}) + zeros(36) + words({sort_order}) + zeros(20);
 }
 
 void open_with_items(const std::string& records) {
@@ -38,10 +37,9 @@ MenuDef loaded(int record) {
 }
 
 TEST(MenuRecords, AStoredSizeOfZeroMeansTheCurrentOne) {
-    open_with_items(item_record(1) + words({2, 2}) + "Go" + std::string(36, '\0') +
+    open_with_items(item_record(1) + words({2, 2}) + "Go" + zeros(36) +
                     words({0, 3, 12, 4, -5, 6, 7, 2, 8, 9, 10}));
-    put_file(work_file("menus.bin"), std::string(48, '\0') + words({3}) + "Bag" +
-                                         std::string(17, '\0') +
+    put_file(work_file("menus.bin"), zeros(48) + words({3}) + "Bag" + zeros(17) +
                                          words({1, 2, 3, 0x85, 4, 5, -1, 1, -1, 6, 7, 8}));
     set_binsize(BinSize::menu, 0);
     set_binsize(BinSize::menu_item, 0);

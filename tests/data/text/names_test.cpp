@@ -99,10 +99,10 @@ TEST(GlobalTexts, FallBackOnlyWhenTheLumpEndsTooSoon) {
     open_empty_game();
     EXPECT_EQ(read_global_string(texts::level), "Level");
 
-    put_file("game/g.stt", std::string(11, '\0') +
+    put_file("game/g.stt", zeros(11) +
                                "\x0F"
                                "Fifteen letters" +
-                               std::string(6, '\0') +
+                               zeros(6) +
                                "\x05"
                                "Cut");
     clear_global_text_cache();

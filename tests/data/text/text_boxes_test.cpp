@@ -11,12 +11,8 @@
 namespace keldrave::test {
 namespace {
 
+using builder::padded;
 using testing::ElementsAre;
-
-std::string padded(std::string text, std::size_t length) {
-    text.resize(length);
-    return text;
-}
 
 TEST(TextBoxRecords, AreDecodedFromTheStartOfALongerRecord) {
     open_game();

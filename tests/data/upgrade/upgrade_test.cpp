@@ -14,7 +14,6 @@
 #include "core/video/font.h"
 #include "core/video/text.h"
 #include "data/general/general_data.h"
-#include "data/lump_words.h"
 #include "data/map/doors.h"
 #include "data/map/map_lumps.h"
 #include "data/text/menus.h"
@@ -27,16 +26,13 @@
 namespace keldrave::test {
 namespace {
 
+using builder::whole_array;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace fs = std::filesystem;
 using builder::Version;
-
-std::string zeros(std::size_t count) {
-    return std::string(count, '\0');
-}
 
 // A run of words of a lump.
 std::string words_at(const Path& file, std::size_t first, std::size_t count) {
@@ -47,14 +43,6 @@ std::map<Path, std::string> all_lumps() {
     std::map<Path, std::string> lumps;
     for (const auto& entry : fs::directory_iterator(work_dir)) lumps[entry] = file_bytes(entry);
     return lumps;
-}
-
-std::vector<std::string> reports() {
-    std::vector<std::string> lines;
-    for (const std::string& line : log_lines()) {
-        if (line.starts_with("rpgfix:")) lines.push_back(line.substr(7));
-    }
-    return lines;
 }
 
 void open_version(const Version& version) {
@@ -78,49 +66,49 @@ void upgrade() {
 
 TEST(Upgrade, Format0RunsEveryStepInOrderAndOnlyOnce) {
     open_version(Version::old(0));
-    put_file(game_lump(".pal"), array_file(zeros(48) + "sixteen colours!" + zeros(32)));
+    put_file(game_lump(".pal"), whole_array(zeros(48) + "sixteen colours!" + zeros(32)));
     put_file(game_lump(".veh"), zeros(80));
     fs::remove(work_file("archinym.lmp"));
     upgrade();
-    EXPECT_THAT(reports(), testing::ElementsAreArray({
-                               "Auto-Updating obsolete RPG file",
-                               "Ancient Pre-1999 format (1)",
-                               "Flushing New Text Data...",
-                               "June 18 1999 format (2)",
-                               "Updating Door Format...",
-                               "Enforcing default font",
-                               "rpgfix:Making AniMaptiles Backward Compatable",
-                               " map 0",
-                               "July 8 1999 format (3)",
-                               "Put record count defaults in GEN...",
-                               "Sept 15 2000 format (4)",
-                               "Clearing New Attack Bitsets...",
-                               "March 31 2001 format (5)",
-                               "Upgrading 16-color Palette Format...",
-                               "Last used palette is 3",
-                               "Driftwood format (6)",
-                               "generate default archinym.lmp",
-                               "Init extended attack data...",
-                               "Re-init recycled enemy data...",
-                               "Upgrading Song Name format...",
-                               "Upgrading Master Palette format...",
-                               "game.stf record size = 84",
-                               "sfxdata.bin record size = 34",
-                               "game.map record size = 50",
-                               "menus.bin record size = 48",
-                               "menuitem.bin record size = 64",
-                               "Creating default menu file...",
-                               "uicolors.bin record size = 96",
-                               "Adding default UI colors...",
-                               "Zero new ammunition data...",
-                               "Reset hero hand points...",
-                               "Target disabling old stun attacks...",
-                               "Initializing default enemy fade...",
-                               "Initializing default enemy fade (per enemy)...",
-                               "Enabling Simulate pushable NPC bug bitset...",
-                               "Store max item number in GEN...",
-                               "Disable redundant blank door links...",
-                           }));
+    EXPECT_THAT(log_lines("rpgfix:"), testing::ElementsAreArray({
+                                          "Auto-Updating obsolete RPG file",
+                                          "Ancient Pre-1999 format (1)",
+                                          "Flushing New Text Data...",
+                                          "June 18 1999 format (2)",
+                                          "Updating Door Format...",
+                                          "Enforcing default font",
+                                          "rpgfix:Making AniMaptiles Backward Compatable",
+                                          " map 0",
+                                          "July 8 1999 format (3)",
+                                          "Put record count defaults in GEN...",
+                                          "Sept 15 2000 format (4)",
+                                          "Clearing New Attack Bitsets...",
+                                          "March 31 2001 format (5)",
+                                          "Upgrading 16-color Palette Format...",
+                                          "Last used palette is 3",
+                                          "Driftwood format (6)",
+                                          "generate default archinym.lmp",
+                                          "Init extended attack data...",
+                                          "Re-init recycled enemy data...",
+                                          "Upgrading Song Name format...",
+                                          "Upgrading Master Palette format...",
+                                          "game.stf record size = 84",
+                                          "sfxdata.bin record size = 34",
+                                          "game.map record size = 50",
+                                          "menus.bin record size = 48",
+                                          "menuitem.bin record size = 64",
+                                          "Creating default menu file...",
+                                          "uicolors.bin record size = 96",
+                                          "Adding default UI colors...",
+                                          "Zero new ammunition data...",
+                                          "Reset hero hand points...",
+                                          "Target disabling old stun attacks...",
+                                          "Initializing default enemy fade...",
+                                          "Initializing default enemy fade (per enemy)...",
+                                          "Enabling Simulate pushable NPC bug bitset...",
+                                          "Store max item number in GEN...",
+                                          "Disable redundant blank door links...",
+                                      }));
 
     EXPECT_EQ(file_bytes(game_lump(".pal")),
               words({4444, 3}) + zeros(12 + 48) + "sixteen colours!");
@@ -150,8 +138,8 @@ TEST(Upgrade, TheOldestLumpsAreConverted) {
     gen[Gen::last_text_box] = 0;
     gen[Gen::option_bits] = 0xff;
     put_file(game_lump(".say"), std::string(800, 'x'));
-    put_file(game_lump(".dor"), array_file(zeros(1200) + words({7})));
-    put_file(game_lump(".t00"), array_file(words({3, 1}) + bytes({158, 159, 158})));
+    put_file(game_lump(".dor"), whole_array(zeros(1200) + words({7})));
+    put_file(game_lump(".t00"), whole_array(words({3, 1}) + bytes({158, 159, 158})));
     put_file(game_lump(".dt6"), zeros(36) + words({9, 9, -1, -1, -1, -1}));  // cut short
     put_file(game_lump(".for"), std::string(80, 'x'));
     put_file(game_lump(".dt1"), std::string(320, 'x'));
@@ -161,7 +149,7 @@ TEST(Upgrade, TheOldestLumpsAreConverted) {
               std::string(331, 'x') + zeros(69) + std::string(400, 'x'));
     EXPECT_THAT(log_lines(), Contains("SaveTextBox: invalid record: 999"));
     EXPECT_EQ(file_bytes(game_lump(".dox")), zeros(1200) + words({7}) + zeros(10798));
-    EXPECT_EQ(file_bytes(game_lump(".t00")), array_file(words({3, 1}) + bytes({206, 159, 206})));
+    EXPECT_EQ(file_bytes(game_lump(".t00")), whole_array(words({3, 1}) + bytes({206, 159, 206})));
     EXPECT_EQ(words_at(game_lump(".tap"), 14 * 40 + 20, 99),
               words({112, 0, 5, 3, 5, 4, 0, 0, 0, 0, 0, 3, 1, 3, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(words_at(game_lump(".dt6"), 18, 6), words({1, 9, 0xfffb, 0x1f, 0, 0x0800}));
@@ -171,7 +159,7 @@ TEST(Upgrade, TheOldestLumpsAreConverted) {
 
     Font built_in{};
     load_default_font(built_in);
-    EXPECT_EQ(file_bytes(game_lump(".fnt")), array_file(array_to_string(built_in, 0, 2048)));
+    EXPECT_EQ(file_bytes(game_lump(".fnt")), whole_array(array_to_string(built_in, 0, 2048)));
 }
 
 TEST(Upgrade, ThePasswordSurvivesItsThreeForms) {
@@ -314,8 +302,9 @@ TEST(Upgrade, OnlyANewerGameKeepsTheEndOfItsGeneralData) {
 TEST(Upgrade, AFolderThatCannotBeWrittenIsLeftAlone) {
     work_dir = "nowhere";
     upgrade();
-    EXPECT_THAT(reports(), ElementsAre("Auto-Updating obsolete RPG file", "nowhere not writable",
-                                       "Making no attempt to upgrade"));
+    EXPECT_THAT(log_lines("rpgfix:"),
+                ElementsAre("Auto-Updating obsolete RPG file", "nowhere not writable",
+                            "Making no attempt to upgrade"));
     EXPECT_EQ(gen[Gen::data_format], 0);
 }
 
@@ -324,9 +313,9 @@ TEST(Upgrade, QuittingAtAPromptLeavesAGameThatCanBeUpgradedLater) {
     put_file(game_lump(".dt6"), zeros(46) + words({0x1000}) + zeros(32));  // it hits MP
     fs::rename(game_lump(".mas"), "kept");
     {
-        Driver game(rpgfix);
-        game.tap(Key::escape);
-        EXPECT_EQ(game.exit_code(), 1);
+        Driver player(rpgfix);
+        player.tap(Key::escape);
+        EXPECT_EQ(player.exit_code(), 1);
     }
     fs::rename("kept", game_lump(".mas"));
     loadgen();
@@ -391,10 +380,10 @@ TEST(Upgrade, ProgressFillsTheScreenAndStartsAgainAtTheTop) {
     const VideoAndInput video;
     set_text_color(15);
     for (int line = 1; line < 25; ++line) upgrade_log("Step " + std::to_string(line));
-    EXPECT_EQ(find_shown_text("Step 24").value().position, (Point{0, 192}));
+    EXPECT_EQ(position_of("Step 24"), (Point{0, 192}));
     upgrade_log("Again");
-    EXPECT_EQ(find_shown_text("Again").value().position, (Point{0, 0}));
-    EXPECT_FALSE(find_shown_text("Step"));
+    EXPECT_EQ(position_of("Again"), (Point{0, 0}));
+    EXPECT_NOT_SHOWN("Step");
 }
 
 }  // namespace

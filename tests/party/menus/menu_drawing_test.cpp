@@ -32,10 +32,6 @@ void show_menus() {
         [](Blink) { draw_open_menus(); }, {.background = &blank_page});
 }
 
-int color_of(std::string_view text) {
-    return find_shown_text(text).value_or(ShownText{.color = -1}).color;
-}
-
 TEST(MenuLayouts, TheBoxFitsItsCaptionsAndHangsFromItsAnchor) {
     MenuDef menu{.layout = {.border = 2}};
     for (const char* caption : {"a", "b", "c", "d", "0123456789"}) {
@@ -130,7 +126,7 @@ TEST(MenuDrawing, SurvivesAnyValueThatAScriptWrites) {
             player.wait_frames(1);
         }
     }
-    EXPECT_TRUE(player.shows("It"));
+    EXPECT_SHOWN("It");
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(MenuInput, AnItemThatLeadsBackToAnOpenMenuGivesItItsCursorAgain) {
     open({.entries = {{.caption = "Onwards", .action = MenuAction::menu(2)}}});
     tap({Key::enter, Key::enter});
     EXPECT_EQ(top_menu(), 1);
-    EXPECT_THAT(color_of("Onwards"), blinks(3));
+    EXPECT_THAT(ui_color_of("Onwards"), blinks(3));
 }
 
 TEST_F(MenuInput, AScriptIsToldWhichItemStartedIt) {

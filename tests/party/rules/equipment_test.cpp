@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "party/hero_stats.h"
 #include "party/rules/inventory.h"
 #include "party/rules/lineup.h"
+#include "support/hero_stats.h"
 #include "support/open_game.h"
 
 namespace keldrave::test {

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "data/general/general_data.h"
-#include "party/hero_stats.h"
 #include "party/rules/lineup.h"
+#include "support/hero_stats.h"
 #include "support/open_game.h"
 
 namespace keldrave::test {

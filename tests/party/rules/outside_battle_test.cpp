@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "party/hero_stats.h"
+#include "support/hero_stats.h"
 #include "support/open_game.h"
 
 namespace keldrave::test {

@@ -4,9 +4,9 @@
 
 #include <gmock/gmock.h>
 
-#include "party/hero_stats.h"
 #include "party/rules/lineup.h"
 #include "support/files.h"
+#include "support/hero_stats.h"
 #include "support/open_game.h"
 
 namespace keldrave::test {

@@ -19,8 +19,8 @@ TEST_F(ArrayEditor, ChangesAWordByItsValueOrByItsBits) {
 
     tap({Key::down, Key::down, Key::digit_3, Key::digit_0});
     player->save_picture("array_editor");
-    EXPECT_THAT(position_of("0011010000000000"), ElementsAre(97, 101));
-    EXPECT_THAT(position_of("0123456789ABCDEF"), ElementsAre(97, 111));
+    EXPECT_EQ(position_of("0011010000000000"), (Point{97, 101}));
+    EXPECT_EQ(position_of("0123456789ABCDEF"), (Point{97, 111}));
 
     // The top bit is the sign, so the value's own row leaves the word alone.
     tap({Key::f, Key::up, Key::escape});

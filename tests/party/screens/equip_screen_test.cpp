@@ -29,16 +29,16 @@ protected:
 TEST_F(EquipScreen, TheListPreviewsAnItemBeforeItIsWorn) {
     run([] { equip_menu(0); });
     player->save_picture("equip");
-    EXPECT_THAT(position_of("Sword"), ElementsAre(204, 45));
-    EXPECT_THAT(position_of("Weapon"), ElementsAre(213, 17));
+    EXPECT_EQ(position_of("Sword"), (Point{204, 45}));
+    EXPECT_EQ(position_of("Weapon"), (Point{213, 17}));
 
     tap(Key::enter);
     player->save_picture("equip_list");
-    EXPECT_THAT(position_of("Attack+7"), ElementsAre(21, 63));
-    EXPECT_THAT(position_of("25"), ElementsAre(133, 63));
-    EXPECT_THAT(color_of("25"), blinks(3));
+    EXPECT_EQ(position_of("Attack+7"), (Point{21, 63}));
+    EXPECT_EQ(position_of("25"), (Point{133, 63}));
+    EXPECT_THAT(ui_color_of("25"), blinks(3));
     EXPECT_SHOWN("Aim-5");
-    EXPECT_EQ(color_of("95"), 2);
+    EXPECT_EQ(ui_color_of("95"), 2);
     tap(Key::escape);
     EXPECT_NOT_SHOWN("Attack+7");
 
@@ -58,14 +58,14 @@ TEST_F(EquipScreen, TheListPreviewsAnItemBeforeItIsWorn) {
 
 TEST_F(EquipScreen, OnlyAPlaceWithSomethingToChangeOpens) {
     run([] { equip_menu(0); });
-    EXPECT_EQ(color_at(210, 56), 18);
+    EXPECT_EQ(ui_color_at(210, 56), 18);
     tap({Key::down, Key::enter});
-    EXPECT_EQ(color_at(210, 56), 8);
+    EXPECT_EQ(ui_color_at(210, 56), 8);
     EXPECT_NOT_SHOWN("Nothing");
 
     tap({Key::right, Key::enter});
     EXPECT_SHOWN("Bob");
-    EXPECT_THAT(position_of("Nothing"), ElementsAre(192, 36));
+    EXPECT_EQ(position_of("Nothing"), (Point{192, 36}));
     tap(Key::enter);
     EXPECT_EQ(equipment[2][1], helmet + 1);
     EXPECT_TRUE(tag_is_on(9));
@@ -85,7 +85,7 @@ TEST_F(EquipScreen, ALongListScrolls) {
     tap(Key::down, 19);
     EXPECT_NOT_SHOWN("Sword");
     tap(Key::down, 3);
-    EXPECT_THAT(position_of("Sword"), ElementsAre(192, 164));
+    EXPECT_EQ(position_of("Sword"), (Point{192, 164}));
 }
 
 }  // namespace

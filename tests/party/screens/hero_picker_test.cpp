@@ -22,7 +22,7 @@ TEST_F(HeroPicker, GoesRoundTheHeroesWhoAreThere) {
     ask();
     tap(Key::left);
     player->save_picture("hero_picker");
-    EXPECT_THAT(position_of("Who?"), ElementsAre(145, 81));
+    EXPECT_EQ(position_of("Who?"), (Point{145, 81}));
 
     // The builder's frames 4 and 5 are blocks of the colours 121 and 137.
     std::vector<int> walking;

@@ -60,21 +60,21 @@ protected:
 
 TEST_F(ItemScreen, ColoursTellWhatCanBeDoneWithAnItem) {
     open_with_items({potion, rock, key});
-    EXPECT_THAT(position_of("AUTOSORT"), ElementsAre(116, 12));
-    EXPECT_THAT(position_of("Key"), ElementsAre(212, 20));
-    EXPECT_EQ(color_of("Potion"), 1);
-    EXPECT_EQ(color_of("Rock"), 2);
-    EXPECT_EQ(color_of("Key"), 5);
+    EXPECT_EQ(position_of("AUTOSORT"), (Point{116, 12}));
+    EXPECT_EQ(position_of("Key"), (Point{212, 20}));
+    EXPECT_EQ(ui_color_of("Potion"), 1);
+    EXPECT_EQ(ui_color_of("Rock"), 2);
+    EXPECT_EQ(ui_color_of("Key"), 5);
 
     tap(Key::down);
     player->save_picture("items");
-    EXPECT_EQ(color_of("Potion"), 13);
-    EXPECT_EQ(color_at(80, 20), 8);
-    EXPECT_THAT(position_of("Heals a bit"), ElementsAre(117, 176));
+    EXPECT_EQ(ui_color_of("Potion"), 13);
+    EXPECT_EQ(ui_color_at(80, 20), 8);
+    EXPECT_EQ(position_of("Heals a bit"), (Point{117, 176}));
     tap(Key::left);
-    EXPECT_EQ(color_of("Key"), 16);
+    EXPECT_EQ(ui_color_of("Key"), 16);
     tap({Key::left, Key::enter});
-    EXPECT_THAT(color_of("Rock"), blinks(3));
+    EXPECT_THAT(ui_color_of("Rock"), blinks(3));
 
     tap({Key::escape, Key::escape});
     EXPECT_TRUE(player->finished());
@@ -88,7 +88,7 @@ TEST_F(ItemScreen, TheGridScrollsToItsLastRowAndNoFurther) {
     tap(Key::down, 19);
     EXPECT_SHOWN("DONE");
     tap(Key::down);
-    EXPECT_THAT(position_of("Rock"), ElementsAre(20, 12));
+    EXPECT_EQ(position_of("Rock"), (Point{20, 12}));
     tap(Key::down, 45);
     sounds();
     tap({Key::down, Key::left, Key::enter});
@@ -96,14 +96,14 @@ TEST_F(ItemScreen, TheGridScrollsToItsLastRowAndNoFurther) {
     EXPECT_FALSE(inventory[0].used);
     EXPECT_EQ(inventory[197].item, rock);
     tap(Key::up, 20);
-    EXPECT_EQ(color_at(290, 12), 8);
+    EXPECT_EQ(ui_color_at(290, 12), 8);
 }
 
 TEST_F(ItemScreen, AutosortPacksAndThenBringsUsableItemsForward) {
     open_with_items({rock, -1, key, potion, -1, letter});
     tap({Key::right, Key::enter});
     EXPECT_THAT(first_items(6), ElementsAre(potion, letter, rock, key, -1, -1));
-    EXPECT_EQ(color_of("Key"), 5);
+    EXPECT_EQ(ui_color_of("Key"), 5);
     tap({Key::enter, Key::left, Key::enter});
     EXPECT_EQ(sounds(), "+.+x.x");
     EXPECT_TRUE(player->finished());
@@ -127,8 +127,8 @@ TEST_F(ItemScreen, ACureIsAimedAtOneHeroOrAllAndUsedUpOneAtATime) {
     hp(3) = 0;
     tap({Key::down, Key::enter, Key::enter, Key::up});
     player->save_picture("item_target");
-    EXPECT_THAT(position_of("30/100"), ElementsAre(120, 57));
-    EXPECT_EQ(color_at(230, 50), 8);
+    EXPECT_EQ(position_of("30/100"), (Point{120, 57}));
+    EXPECT_EQ(ui_color_at(230, 50), 8);
 
     tap(Key::enter);
     EXPECT_THAT((std::vector{hp(0), hp(2), hp(3)}), ElementsAre(10, 50, 0));
@@ -167,7 +167,7 @@ TEST_F(ItemScreen, AScrollIsSpentOnlyOnAHeroWhoLearnsFromIt) {
 
     tap({Key::down, Key::enter});
     player->save_picture("item_learned");
-    EXPECT_THAT(position_of("Bob learned Blaze"), ElementsAre(93, 96));
+    EXPECT_EQ(position_of("Bob learned Blaze"), (Point{93, 96}));
     tap({Key::a, Key::enter});
     EXPECT_EQ(spell_lists[2][0][0], blaze + 1);
     EXPECT_EQ(inventory[0].count, 1);

@@ -20,8 +20,8 @@ TEST_F(NamingScreen, TypesUpToTheHerosLimitAndCancelStartsOver) {
     tap({Key::escape, Key::backspace});
     player->type(" B");
     player->save_picture("naming");
-    EXPECT_THAT(position_of("An B"), testing::ElementsAre(145, 101));
-    EXPECT_EQ(color_at(137, 101), 7);
+    EXPECT_EQ(position_of("An B"), (Point{145, 101}));
+    EXPECT_EQ(ui_color_at(137, 101), 7);
     tap(Key::enter);
     EXPECT_TRUE(player->finished());
     EXPECT_EQ(hero_names[0], "An B");

@@ -5,8 +5,6 @@
 namespace keldrave::test {
 namespace {
 
-using testing::ElementsAre;
-
 class OrderScreen : public ScreenTest {
 protected:
     void open(PartyOrderMode mode) {
@@ -27,12 +25,12 @@ TEST_F(OrderScreen, OrderRearrangesOnlyTheActiveParty) {
     open_with_party({ann, bob, -1, -1, cy});
     set_slot_locked(0, true);
     open(PartyOrderMode::order);
-    EXPECT_THAT(position_of("Ann"), ElementsAre(149, 40));
+    EXPECT_EQ(position_of("Ann"), (Point{149, 40}));
     EXPECT_NOT_SHOWN("Cy");
 
     tap({Key::enter, Key::down, Key::left});
     EXPECT_NOT_SHOWN("Ann");
-    EXPECT_EQ(color_at(115, 77), 18) << "the held hero is lifted";
+    EXPECT_EQ(ui_color_at(115, 77), 18) << "the held hero is lifted";
     EXPECT_EQ(player->pixel(145, 77), 121);
     tap(Key::enter);
     EXPECT_EQ(lineup(5), "-B-AC");
@@ -48,9 +46,9 @@ TEST_F(OrderScreen, TheLastActiveHeroCannotBeSentAway) {
     open(PartyOrderMode::team);
     tap({Key::enter, Key::down});
     player->save_picture("team");
-    EXPECT_EQ(color_of("-REMOVE-"), 9);
+    EXPECT_EQ(ui_color_of("-REMOVE-"), 9);
     tap({Key::down, Key::enter, Key::escape, Key::enter});
-    EXPECT_THAT(color_of("-REMOVE-"), blinks(5));
+    EXPECT_THAT(ui_color_of("-REMOVE-"), blinks(5));
     tap({Key::down, Key::enter, Key::escape});
     EXPECT_EQ(lineup(6), "A----B");
 
@@ -79,7 +77,7 @@ TEST_F(OrderScreen, AFullReserveScrollsAndHasNoRoomToRemoveAnyone) {
     open(PartyOrderMode::team);
     EXPECT_NOT_SHOWN("Dee");
     tap(Key::up);
-    EXPECT_THAT(position_of("Dee"), ElementsAre(149, 171));
+    EXPECT_EQ(position_of("Dee"), (Point{149, 171}));
 
     // With nobody to list, the cursor has nowhere to go.
     player.reset();

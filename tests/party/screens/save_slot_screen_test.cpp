@@ -9,8 +9,6 @@
 namespace keldrave::test {
 namespace {
 
-using testing::ElementsAre;
-
 class SaveSlotScreen : public ScreenTest {
 protected:
     SaveSlotScreen() {
@@ -44,11 +42,11 @@ TEST_F(SaveSlotScreen, LoadingShowsTheSavedGamesAndTakesOnlyThose) {
     open(SaveSlotMode::load);
     tap({Key::enter, Key::down});
     player->save_picture("load");
-    EXPECT_THAT(position_of("Bobby"), ElementsAre(15, 66));
-    EXPECT_THAT(position_of("Level 12"), ElementsAre(15, 75));
-    EXPECT_THAT(position_of("2 hours"), ElementsAre(15, 84));
-    EXPECT_THAT(position_of("Room"), ElementsAre(15, 93));
-    EXPECT_EQ(color_at(150, 80), 20);
+    EXPECT_EQ(position_of("Bobby"), (Point{15, 66}));
+    EXPECT_EQ(position_of("Level 12"), (Point{15, 75}));
+    EXPECT_EQ(position_of("2 hours"), (Point{15, 84}));
+    EXPECT_EQ(position_of("Room"), (Point{15, 93}));
+    EXPECT_EQ(ui_color_at(150, 80), 20);
     EXPECT_THAT(player->pixel(190, 80), testing::AnyOf(57, 73));
 
     tap(Key::enter);
@@ -90,7 +88,7 @@ TEST_F(SaveSlotScreen, SavingOverAGameNeedsAYes) {
     open(SaveSlotMode::save);
     tap(Key::enter);
     player->save_picture("save_replace");
-    EXPECT_THAT(position_of("Replace Old Data?"), ElementsAre(65, 98));
+    EXPECT_EQ(position_of("Replace Old Data?"), (Point{65, 98}));
     tap({Key::enter, Key::enter, Key::up, Key::escape});
     EXPECT_FALSE(player->finished());
     EXPECT_NOT_SHOWN("Replace Old Data?");

@@ -6,7 +6,6 @@ namespace keldrave::test {
 namespace {
 
 using builder::SpellCost;
-using testing::ElementsAre;
 
 class SpellsScreen : public ScreenTest {
 protected:
@@ -49,11 +48,11 @@ protected:
 
 TEST_F(SpellsScreen, ShowsTheListsThatCanBeOpened) {
     open();
-    EXPECT_THAT(position_of("White"), ElementsAre(21, 25));
-    EXPECT_THAT(position_of("Rites"), ElementsAre(21, 35));
-    EXPECT_THAT(position_of("Exit"), ElementsAre(21, 45));
-    EXPECT_EQ(color_of("Cure"), 1);
-    EXPECT_EQ(color_of("Blaze"), 2);
+    EXPECT_EQ(position_of("White"), (Point{21, 25}));
+    EXPECT_EQ(position_of("Rites"), (Point{21, 35}));
+    EXPECT_EQ(position_of("Exit"), (Point{21, 45}));
+    EXPECT_EQ(ui_color_of("Cure"), 1);
+    EXPECT_EQ(ui_color_of("Blaze"), 2);
 
     tap({Key::down, Key::right});
     player->save_picture("spells_none");
@@ -68,12 +67,12 @@ TEST_F(SpellsScreen, CastsUntilTheMpRunsOut) {
     open();
     tap(Key::enter);
     player->save_picture("spells");
-    EXPECT_THAT(position_of("8 MP 20/20"), ElementsAre(223, 171));
-    EXPECT_THAT(position_of("Closes wounds"), ElementsAre(9, 158));
+    EXPECT_EQ(position_of("8 MP 20/20"), (Point{223, 171}));
+    EXPECT_EQ(position_of("Closes wounds"), (Point{9, 158}));
 
     tap({Key::enter, Key::enter, Key::down, Key::enter});
     player->save_picture("spell_target");
-    EXPECT_THAT(position_of("30/100"), ElementsAre(156, 17));
+    EXPECT_EQ(position_of("30/100"), (Point{156, 17}));
     EXPECT_EQ(hp(1), 50);
     EXPECT_SHOWN("8 MP 4/20");
 
@@ -106,12 +105,12 @@ TEST_F(SpellsScreen, ASpellOnOneselfCannotBeAimedElsewhere) {
 TEST_F(SpellsScreen, TheCancelEntryLiesBetweenTheLastRowAndTheFirst) {
     open();
     tap({Key::enter, Key::right, Key::up, Key::left});
-    EXPECT_THAT(color_of("(CANCEL)"), blinks(3));
+    EXPECT_THAT(ui_color_of("(CANCEL)"), blinks(3));
     tap(Key::down);
-    EXPECT_THAT(color_of("Cure"), blinks(3));
+    EXPECT_THAT(ui_color_of("Cure"), blinks(3));
     tap(Key::down, 8);
     tap(Key::enter);
-    EXPECT_THAT(color_of("White"), blinks(3));
+    EXPECT_THAT(ui_color_of("White"), blinks(3));
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 namespace keldrave::test {
 namespace {
 
-using testing::ElementsAre;
-
 class StatusScreen : public ScreenTest {
 protected:
     StatusScreen() {
@@ -28,14 +26,14 @@ TEST_F(StatusScreen, TheFirstPageHasTheNumbersThatTheHeroUses) {
     experience[0] = {.gathered = 12, .needed = 112};
     player->wait_frames(1);
     player->save_picture("status");
-    EXPECT_THAT(position_of("Level 5"), ElementsAre(137, 31));
+    EXPECT_EQ(position_of("Level 5"), (Point{137, 31}));
     EXPECT_SHOWN("100 Experience for next Level");
-    EXPECT_THAT(position_of("Speed"), ElementsAre(21, 123));
-    EXPECT_THAT(position_of("50"), ElementsAre(133, 123));
-    EXPECT_THAT(position_of("35/100"), ElementsAre(213, 76));
+    EXPECT_EQ(position_of("Speed"), (Point{21, 123}));
+    EXPECT_EQ(position_of("50"), (Point{133, 123}));
+    EXPECT_EQ(position_of("35/100"), (Point{213, 76}));
     EXPECT_SHOWN("20/20");
     EXPECT_SHOWN("3/2/1/0");
-    EXPECT_EQ(color_of("0 Gold"), 16);
+    EXPECT_EQ(ui_color_of("0 Gold"), 16);
 
     tap(Key::right);
     EXPECT_NOT_SHOWN("MP");
@@ -48,12 +46,12 @@ TEST_F(StatusScreen, TheFirstPageHasTheNumbersThatTheHeroUses) {
 TEST_F(StatusScreen, TheElementsScrollAndIncludeThoseOfTheEquipment) {
     tap(Key::enter);
     player->save_picture("status_elements");
-    EXPECT_THAT(position_of("Strong to Wind"), ElementsAre(21, 163));
+    EXPECT_EQ(position_of("Strong to Wind"), (Point{21, 163}));
     tap(Key::down, 4);
-    EXPECT_THAT(position_of("Absorbs Dark"), ElementsAre(21, 163));
+    EXPECT_EQ(position_of("Absorbs Dark"), (Point{21, 163}));
 
     tap(Key::right);
-    EXPECT_THAT(position_of("No Elemental Effects"), ElementsAre(21, 63));
+    EXPECT_EQ(position_of("No Elemental Effects"), (Point{21, 63}));
 }
 
 TEST_F(StatusScreen, TheThirdPageRenamesAHeroWhoAllowsIt) {
@@ -62,7 +60,7 @@ TEST_F(StatusScreen, TheThirdPageRenamesAHeroWhoAllowsIt) {
     tap(Key::left);
     player->type("d");
     tap(Key::enter);
-    EXPECT_THAT(position_of("Cyd"), ElementsAre(149, 21));
+    EXPECT_EQ(position_of("Cyd"), (Point{149, 21}));
     EXPECT_SHOWN("Speed");
 }
 

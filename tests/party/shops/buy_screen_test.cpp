@@ -8,8 +8,6 @@
 namespace keldrave::test {
 namespace {
 
-using testing::ElementsAre;
-
 class BuyScreen : public ScreenTest {
 protected:
     enum { potion = 1, helmet, gem };
@@ -43,16 +41,16 @@ TEST_F(BuyScreen, SellsWhatThePartyCanPayForWhileTheStockLasts) {
 
     tap(Key::down, 2);
     player->save_picture("buy");
-    EXPECT_THAT(position_of("Keeps the rain"), ElementsAre(185, 41));
-    EXPECT_THAT(position_of("Equip: Head"), ElementsAre(197, 61));
-    EXPECT_THAT(position_of("2 in stock"), ElementsAre(201, 71));
-    EXPECT_THAT(position_of("40 Gold"), ElementsAre(133, 183));
+    EXPECT_EQ(position_of("Keeps the rain"), (Point{185, 41}));
+    EXPECT_EQ(position_of("Equip: Head"), (Point{197, 61}));
+    EXPECT_EQ(position_of("2 in stock"), (Point{201, 71}));
+    EXPECT_EQ(position_of("40 Gold"), (Point{133, 183}));
 
     tap({Key::enter, Key::enter});
     EXPECT_EQ(gold, 20);
     EXPECT_EQ(count_item_held(helmet + 1), 2);
     EXPECT_EQ(shop_stock[0][2], 1);
-    EXPECT_THAT(position_of("Gem"), ElementsAre(11, 26));
+    EXPECT_EQ(position_of("Gem"), (Point{11, 26}));
     player->wait_frames(9);
     EXPECT_SHOWN("Purchased Helmet");
     player->wait_frames(1);
@@ -77,8 +75,8 @@ TEST_F(BuyScreen, TakesItemsInTrade) {
     tap({Key::down, Key::enter});
     player->wait_frames(10);
     player->save_picture("buy_trade");
-    EXPECT_THAT(position_of("5 Gold and a Gem and 3 Potion and 10"), ElementsAre(17, 178));
-    EXPECT_THAT(position_of("Sword"), ElementsAre(141, 188));
+    EXPECT_EQ(position_of("5 Gold and a Gem and 3 Potion and 10"), (Point{17, 178}));
+    EXPECT_EQ(position_of("Sword"), (Point{141, 188}));
 
     tap({Key::up, Key::enter, Key::enter});
     EXPECT_EQ(count_item_held(helmet + 1), 1);
@@ -134,7 +132,7 @@ TEST_F(BuyScreen, TheViewKeepsTheCursorInSight) {
     // The top row sells out, and the cursor goes to the row above it.
     tap(Key::up, 14);
     tap(Key::enter);
-    EXPECT_THAT(position_of("Fifth"), ElementsAre(11, 16));
+    EXPECT_EQ(position_of("Fifth"), (Point{11, 16}));
 }
 
 TEST(Offer, LongTextsAreSplitInTwo) {

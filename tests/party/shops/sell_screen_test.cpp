@@ -8,7 +8,6 @@ namespace keldrave::test {
 namespace {
 
 using builder::OnSale;
-using testing::ElementsAre;
 
 class SellScreen : public ScreenTest {
 protected:
@@ -33,12 +32,12 @@ protected:
 
 TEST_F(SellScreen, PaysHalfTheValueUpToTheMostThatThePartyCanHold) {
     open_with_items({rock, rock, key});
-    EXPECT_THAT(position_of("Worth 3 Gold"), ElementsAre(113, 176));
-    EXPECT_EQ(color_of("Key"), 2);
+    EXPECT_EQ(position_of("Worth 3 Gold"), (Point{113, 176}));
+    EXPECT_EQ(ui_color_of("Key"), 2);
     tap(Key::enter);
     player->save_picture("sell");
     EXPECT_SHOWN("Sold Rock");
-    EXPECT_THAT(position_of("3 Gold"), ElementsAre(263, 2));
+    EXPECT_EQ(position_of("3 Gold"), (Point{263, 2}));
 
     gold = max_gold - 1;
     tap({Key::enter, Key::enter});
@@ -92,7 +91,7 @@ TEST_F(SellScreen, ASaleActsOnEveryThingThatNamesTheItem) {
     EXPECT_EQ(shop_stock[0][0], 2);
     EXPECT_EQ(shop_stock[0][1], -1);
     EXPECT_TRUE(tag_is_on(5));
-    EXPECT_EQ(color_of("Gem     \x01"), 16);
+    EXPECT_EQ(ui_color_of("Gem     \x01"), 16);
 }
 
 }  // namespace

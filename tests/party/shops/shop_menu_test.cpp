@@ -31,8 +31,8 @@ TEST_F(ShopMenu, EachServiceOpensItsScreen) {
     shop.wares = {{.name = "Blade", .item = 0}, {.hero = dee}};
     open();
     player->save_picture("shop");
-    EXPECT_THAT(position_of("Corner Shop"), ElementsAre(117, 86));
-    EXPECT_THAT(position_of("Exit"), ElementsAre(145, 190));
+    EXPECT_EQ(position_of("Corner Shop"), (Point{117, 86}));
+    EXPECT_EQ(position_of("Exit"), (Point{145, 190}));
 
     tap(Key::up);
     for (const char* text : {"Blade", "0 Gold", "Dee", "THE INN COSTS", "Equip Who?"}) {
@@ -68,7 +68,7 @@ TEST_F(ShopMenu, OnlyTheInnHidesTheMenuAndNoServiceSpoilsTheStoredPictures) {
     const auto map_shows_at = [&](int x, int y) { return player->pixel(x, y) == map_color; };
 
     tap(Key::enter);
-    EXPECT_EQ(color_at(160, 170), 18) << "the menu, between the two halves of the hire screen";
+    EXPECT_EQ(ui_color_at(160, 170), 18) << "the menu, between the two halves of the hire screen";
     tap({Key::escape, Key::down, Key::enter});
     EXPECT_TRUE(map_shows_at(160, 170));
     for (int service = 0; service < 3; ++service) tap({Key::escape, Key::down, Key::enter});
@@ -90,9 +90,9 @@ TEST_F(ShopMenu, ALoneInnOpensAtOnceAndWantsItsFullPrice) {
     open(29);
     tap(Key::enter);
     player->save_picture("inn");
-    EXPECT_THAT(position_of("THE INN COSTS 30 Gold"), ElementsAre(77, 71));
-    EXPECT_THAT(position_of("You have 29 Gold"), ElementsAre(97, 81));
-    EXPECT_THAT(position_of("1/100"), ElementsAre(137, 6));
+    EXPECT_EQ(position_of("THE INN COSTS 30 Gold"), (Point{77, 71}));
+    EXPECT_EQ(position_of("You have 29 Gold"), (Point{97, 81}));
+    EXPECT_EQ(position_of("1/100"), (Point{137, 6}));
     tap({Key::left, Key::enter});
     EXPECT_TRUE(player->finished());
     EXPECT_EQ(gold, 29);

@@ -168,7 +168,8 @@ TEST(BrowsedGames, FollowEachOtherAndLeaveEachOtherNothing) {
         EXPECT_EQ(scripted_window.title, title);
         EXPECT_EQ(get_script_name(1), title);
         EXPECT_EQ(global[0], value);
-        EXPECT_EQ(play.pixel(110, 110), 16 * builder::default_frame_value(4) + 9);
+        EXPECT_EQ(play.pixel(110, 110),
+                  builder::default_sprite_colors()[builder::default_frame_value(4)]);
         EXPECT_EQ(play.pixel(0, 0), builder::default_tile_color(0));
         EXPECT_FALSE(tag_is_on(2040) || walls_off || script_sfx_mode);
         EXPECT_EQ(plot_timers[3].speed, 0);

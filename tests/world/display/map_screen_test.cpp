@@ -24,8 +24,8 @@ using builder::default_tile_color;
 using builder::Grid;
 
 // Of a default picture's frame.
-constexpr int frame_color(int frame) {
-    return 16 * builder::default_frame_value(frame) + 9;
+int frame_color(int frame) {
+    return builder::default_sprite_colors()[builder::default_frame_value(frame)];
 }
 
 int next_frames_pixel(Play& play, int x, int y) {
@@ -151,17 +151,17 @@ TEST(MapScreen, PlacesATextBoxAndItsChoicesByItsLook) {
     load_box_state(1);
     play.wait_for_box();
     play.save_picture("text_box");
-    EXPECT_EQ(find_shown_text("Well?")->position, (Point{8, 49}));
-    EXPECT_EQ(find_shown_text("Well?")->color, 99);
+    EXPECT_EQ(position_of("Well?"), (Point{8, 49}));
+    EXPECT_EQ(color_of("Well?"), 99);
     EXPECT_EQ(play.pixel(200, 44), box_edge_color(4));
     EXPECT_EQ(play.pixel(200, 123), box_fill_color(4));
     EXPECT_EQ(play.pixel(200, 124), box_edge_color(4));
-    EXPECT_EQ(find_shown_text("Never")->position, (Point{141, 145}));
-    EXPECT_EQ(find_shown_text("Never")->color, ui_colors[UiColor::menu_item]);
+    EXPECT_EQ(position_of("Never"), (Point{141, 145}));
+    EXPECT_EQ(color_of("Never"), ui_colors[UiColor::menu_item]);
 
     load_box_state(2);
     EXPECT_EQ(next_frames_pixel(play, 200, 84), default_tile_color(0));
-    EXPECT_EQ(find_shown_text("Yes")->position, (Point{149, 23}));
+    EXPECT_EQ(position_of("Yes"), (Point{149, 23}));
 }
 
 TEST(MapScreen, DrawsTheVisiblePlotStrings) {
@@ -171,9 +171,9 @@ TEST(MapScreen, DrawsTheVisiblePlotStrings) {
         .text = "On a bar", .x = 10, .y = 30, .color = 5, .background = 6, .bits = 3};
     plot_strings[2] = {.text = "Hidden", .x = 10, .y = 50, .color = 5, .bits = 2};
     EXPECT_EQ(next_frames_pixel(play, 28, 33), 6);
-    EXPECT_EQ(find_shown_text("Outlined")->position, (Point{11, 11}));
-    EXPECT_EQ(find_shown_text("On a bar")->position, (Point{10, 30}));
-    EXPECT_FALSE(play.shows("Hidden"));
+    EXPECT_EQ(position_of("Outlined"), (Point{11, 11}));
+    EXPECT_EQ(position_of("On a bar"), (Point{10, 30}));
+    EXPECT_NOT_SHOWN("Hidden");
 }
 
 }  // namespace

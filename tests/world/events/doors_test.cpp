@@ -55,9 +55,9 @@ TEST(Doors, ArrivingGathersThePartyAndBringsTheMapsNameMusicAndScript) {
     EXPECT_EQ(current_song, 4);
     EXPECT_EQ(global[0], 42);
     EXPECT_GE(battle_countdown, 40);
-    EXPECT_TRUE(play.shows("Cave"));
+    EXPECT_SHOWN("Cave");
     play.wait_frames(10);
-    EXPECT_FALSE(play.shows("Cave"));
+    EXPECT_NOT_SHOWN("Cave");
     EXPECT_EQ(play.map(), 1) << "the door underfoot needs a step";
 
     set_suspended(Suspend::map_music, true);

@@ -11,6 +11,7 @@
 #include "party/rules/inventory.h"
 #include "script/variables.h"
 #include "support/backend/mixer.h"
+#include "support/hero_stats.h"
 #include "support/play.h"
 #include "world/events/box_actions.h"
 #include "world/state/npcs.h"
@@ -110,14 +111,14 @@ TEST(TextBoxes, RevealALineEachFrameAndCloseOnlyThen) {
     game.general.text_sound = 4;
     Play play(game);
     play.use();
-    EXPECT_TRUE(play.shows("I am Hero."));
+    EXPECT_SHOWN("I am Hero.");
     play.wait_frames(1);
-    EXPECT_FALSE(play.shows("Third"));
+    EXPECT_NOT_SHOWN("Third");
     EXPECT_THAT(sounds_started(), ElementsAre(4));
     play.use();
-    EXPECT_TRUE(play.shows("Third"));
+    EXPECT_SHOWN("Third");
     play.wait_frames(4);
-    EXPECT_FALSE(play.shows("Last"));
+    EXPECT_NOT_SHOWN("Last");
     play.use();
     EXPECT_FALSE(play.box());
 }
@@ -205,12 +206,12 @@ TEST(TextBoxes, ActionsComeInTheirOrder) {
     play.tap_until(Key::space, [] { return count_item_held(2) == 1; });
     EXPECT_EQ(gold, 30);
     EXPECT_EQ(party[1], 0);
-    party_stats[0].current[Stat::hp] = 1;
+    hp(0) = 1;
     play.wait_for_text("Pay");
     play.use();
     play.wait_for_text("Friend is here.");
     EXPECT_EQ(gold, 10);
-    EXPECT_EQ(party_stats[0].current[Stat::hp], 100);
+    EXPECT_EQ(hp(0), 100);
     EXPECT_EQ(play.map(), 1);
     EXPECT_EQ(play.tile(), (Point{2, 3}));
 }
@@ -232,17 +233,17 @@ TEST(TextBoxes, RestTakeItemsOpenShopsAndStartScripts) {
     game.box(2) = {.takes_item = 1, .inn_price = 0, .next_box = 3};
     game.box(3) = {.shop = 0, .next_script = game.add_script({inc_var(global_var(0))})};
     Play play(game);
-    int& hp = party_stats[0].current[Stat::hp] = 1;
+    hp(0) = 1;
     add_items(2, 3);
     play.use();
     play.close_box();
     play.cancel();
-    EXPECT_EQ(hp, 1);
+    EXPECT_EQ(hp(0), 1);
     play.close_box();
-    EXPECT_EQ(hp, 100);
+    EXPECT_EQ(hp(0), 100);
     EXPECT_EQ(count_item_held(2), 2);
     play.close_box();
-    EXPECT_TRUE(play.shows("Bazaar"));
+    EXPECT_SHOWN("Bazaar");
     play.cancel();
     play.wait_frames(2);
     EXPECT_EQ(global[0], 1);

@@ -123,8 +123,7 @@ TEST(SavedGames, ASaveThatFailsIsShownEvenOnAFadedScreen) {
     set_palette({});
     play.quick_save();
 
-    const auto notice = find_shown_text("The game could not be saved.");
-    ASSERT_TRUE(notice);
+    EXPECT_SHOWN("The game could not be saved.");
     EXPECT_EQ(display_palette(), master_palette);
     EXPECT_THAT(log_lines(), testing::Contains("The game could not be saved."));
     play.use();

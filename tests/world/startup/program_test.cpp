@@ -80,7 +80,7 @@ TEST(GameChoice, TheProgramsOwnNameSelectsAnArchiveUnlessItIsGame) {
 TEST(Opening, LogsTheGameAndNothingElse) {
     const Play play(game_titled("Quest"));
     EXPECT_THAT(log_lines(), testing::ElementsAre(ContainsRegex(
-                                 R"(^Playing game game\.rpg \(Quest\) ..-..-20.. ..:..:..$)")));
+                                 R"(^Playing game game\.rpg \(Quest\) ..-..-.... ..:..:..$)")));
 }
 
 TEST(Opening, AnUntitledGameShowsItsPath) {
@@ -140,7 +140,7 @@ TEST(Opening, OnlyFormats5And6PassWithoutANotice) {
     for (const auto& [version, heading] :
          {std::pair(4, "Obsolete RPG File"), std::pair(7, "Unsupported RPG File")}) {
         Driver notice([version] { check_game_version(version); });
-        EXPECT_TRUE(notice.shows(heading));
+        EXPECT_SHOWN(heading);
         notice.tap(Key::space);
         EXPECT_TRUE(notice.finished());
     }
@@ -153,7 +153,7 @@ TEST(Opening, AGameOfANewerFormatIsPlayedAfterItsNotice) {
     GameBuilder game;
     game.version.format = 7;
     Play play(game);
-    EXPECT_TRUE(play.shows("Unsupported RPG File"));
+    EXPECT_SHOWN("Unsupported RPG File");
     play.save_picture("unsupported");
     play.tap(Key::space);
     play.wait_for_map();

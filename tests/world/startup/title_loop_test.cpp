@@ -133,7 +133,7 @@ TEST(TitleLoop, TheLoadScreenFollowsTheTitleOnceThereIsASave) {
     end_play_through(play);
 
     play.use();
-    EXPECT_TRUE(play.shows("New Game"));
+    EXPECT_SHOWN("New Game");
     play.use();
     EXPECT_EQ(play.tile(), (Point{2, 2}));
 

@@ -8,6 +8,7 @@
 #include "party/roster.h"
 #include "party/screens/joining.h"
 #include "script/variables.h"
+#include "support/hero_stats.h"
 #include "support/play.h"
 #include "world/state/npcs.h"
 #include "world/state/play_state.h"
@@ -66,7 +67,7 @@ TEST(HeroMovement, CrossesAWrappingEdgeOntoWhatLiesThere) {
     EXPECT_EQ(play.position(), (Point{300, 180}));
     play.step(right);
     EXPECT_EQ(play.position(), (Point{0, 180}));
-    EXPECT_EQ(party_stats[0].current[Stat::hp], 93);
+    EXPECT_EQ(hp(0), 93);
 }
 
 TEST(HeroMovement, FollowersWalkInTheLeadersTracks) {
@@ -190,7 +191,6 @@ TEST(HeroMovement, HarmTilesHurtEachWalkerInTurnAndCanKill) {
     game.map(0).harm_damage = 60;
     Play play(game);
     join_hero(1, 2);
-    const auto hp = [](PartySlot slot) { return party_stats[slot].current[Stat::hp]; };
     play.step(right);
     EXPECT_EQ(std::pair(hp(0), hp(2)), std::pair(40, 100));
     play.step(right);

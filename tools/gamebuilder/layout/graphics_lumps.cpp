@@ -10,6 +10,10 @@ namespace {
 constexpr int first_format_with_animation = 2;
 constexpr int first_format_with_palette_count = 5;
 
+constexpr int page_width = 320;
+constexpr int page_height = 200;
+constexpr int page_size = page_width * page_height;
+
 struct SpriteShape {
     int width;
     int height;
@@ -48,13 +52,12 @@ Bytes sprite_palettes(const GameBuilder& game) {
     return padded(pack_words({4444, last_id(game.palettes)}), 16) + palettes;
 }
 
-// 320 x 200 pixels as four planes, each with every fourth column.
-Bytes page_of(const Grid& picture) {
-    Bytes page;
+// Takes the pixels row after row, and gives four planes that each have every fourth one.
+Bytes page_of(std::string_view pixels) {
+    Bytes page(page_size, 0);
+    char* next = page.data();
     for (int plane = 0; plane < 4; ++plane) {
-        for (int y = 0; y < 200; ++y) {
-            for (int x = plane; x < 320; x += 4) page += static_cast<char>(picture.at(x, y));
-        }
+        for (int at = plane; at < page_size; at += 4) *next++ = pixels[at];
     }
     return page;
 }
@@ -65,13 +68,15 @@ Bytes tile_page(const Tileset& tileset) {
     constexpr int count = 160;
     require_room(last_id(tileset.tiles) + 1, count, "tiles");
 
-    Grid sheet;
+    Bytes sheet(page_size, 0);
     for (int n = 0; n < count; ++n) {
         const Grid tile =
             tileset.tiles.contains(n) ? tileset.tiles.at(n) : Grid::filled(default_tile_color(n));
+        const Bytes pixels = tile.bytes(size, size);
         for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x)
-                sheet.set({n % columns * size + x, n / columns * size + y}, tile.at(x, y));
+            const int left = (n / columns * size + y) * page_width + n % columns * size;
+            const int first = y * size;
+            sheet.replace(left, size, pixels, first, size);
         }
     }
     return page_of(sheet);
@@ -135,8 +140,9 @@ void add_graphics_lumps(Lumps& lumps, const GameBuilder& game) {
     add_palettes(lumps, game);
     add_sprites(lumps, game);
     lumps[".fnt"] = whole_array(padded(game.font.empty() ? placeholder_font() : game.font, 2048));
-    lumps[".mxs"] = records_of(game.backdrops,
-                               [](const Backdrop& backdrop) { return page_of(backdrop.picture); });
+    lumps[".mxs"] = records_of(game.backdrops, [](const Backdrop& backdrop) {
+        return page_of(backdrop.picture.bytes(page_width, page_height));
+    });
     lumps[".til"] = records_of(game.tilesets, tile_page);
     if (game.version.format >= first_format_with_animation) {
         lumps[".tap"] = records_of(game.tilesets, [](const Tileset& tileset) {

@@ -5,7 +5,7 @@
 namespace keldrave::builder {
 
 void add_script_lumps(Lumps& lumps, const GameBuilder& game) {
-    Lumps files = game.script_files;
+    Lumps files;
     std::vector<ScriptName> names;
     for (const auto& [id, script] : game.scripts) {
         files[script_file_name(id, script)] = assemble(script);

@@ -17,7 +17,7 @@ namespace {
 TEST(Driver, ATapIsSeenOnceAtAnyPaceAndSurvivesAFadeAndAFlush) {
     for (const int frame_ms : {18, 55}) {
         int presses = 0;
-        Driver game(ticks(
+        Driver player(ticks(
             [&] {
                 presses += control_pressed(Control::use);
                 if (presses != 2 || !control_pressed(Control::use)) return;
@@ -27,18 +27,18 @@ TEST(Driver, ATapIsSeenOnceAtAnyPaceAndSurvivesAFadeAndAFlush) {
             },
             frame_ms));
         for (int tap = 1; tap <= 30; ++tap) {
-            game.tap(Key::space);
+            player.tap(Key::space);
             ASSERT_EQ(presses, tap);
         }
-        game.wait_frames(20);
+        player.wait_frames(20);
         EXPECT_EQ(presses, 30);
     }
 }
 
 TEST(Driver, AnHourPassesAtTheLoopsPace) {
     int frames = 0;
-    Driver game(ticks([&] { ++frames; }, 18));
-    game.wait_ms(3'600'000);
+    Driver player(ticks([&] { ++frames; }, 18));
+    player.wait_ms(3'600'000);
     EXPECT_NEAR(frames, 200'000, 2);
 }
 
@@ -46,7 +46,7 @@ TEST(Driver, UnwindsWhatIsStillRunningAndPassesErrorsOn) {
     auto resource = std::make_shared<int>();
     const std::weak_ptr<int> watcher = resource;
     {
-        Driver game([&] {
+        Driver player([&] {
             const auto held = std::move(resource);
             wait_for_key();
         });
@@ -54,17 +54,17 @@ TEST(Driver, UnwindsWhatIsStillRunningAndPassesErrorsOn) {
     }
     EXPECT_TRUE(watcher.expired());
 
-    Driver game([] {
+    Driver player([] {
         wait_for_key();
         throw std::logic_error("broken");
     });
-    EXPECT_NONFATAL_FAILURE(game.wait_until_finished(), "the time ran out");
-    EXPECT_THROW(game.tap(Key::a), std::logic_error);
-    EXPECT_EQ(game.exit_code(), std::nullopt);
+    EXPECT_NONFATAL_FAILURE(player.wait_until_finished(), "the time ran out");
+    EXPECT_THROW(player.tap(Key::a), std::logic_error);
+    EXPECT_EQ(player.exit_code(), std::nullopt);
 }
 
 TEST(Driver, ReadsTheTextOnTheScreen) {
-    Driver game([] {
+    Driver player([] {
         video_pages[0].fill(9);
         print_text_outlined("Save 12 games", 3, 50, 7, 0);
         set_text_color(5, 6);
@@ -72,9 +72,9 @@ TEST(Driver, ReadsTheTextOnTheScreen) {
         show_page(0);
     });
     EXPECT_THAT(find_shown_text(" 12 games").value(), testing::FieldsAre(Point{44, 51}, 7));
-    EXPECT_TRUE(game.shows("Quit"));
+    EXPECT_TRUE(player.shows("Quit"));
     for (const char* absent : {"save", "Save 13", "S ve", "Quit!", ""}) {
-        EXPECT_FALSE(game.shows(absent)) << absent;
+        EXPECT_FALSE(player.shows(absent)) << absent;
     }
     EXPECT_EQ(all_shown_text(), "Save 12 games\nQuit\n");
 }

@@ -1,4 +1,4 @@
-// Short ways to the numbers that tests of the party set and check most.
+// Short ways to the numbers that tests set and check most.
 #pragma once
 
 #include "party/roster.h"

@@ -71,10 +71,6 @@ protected:
     }
 };
 
-Point place_of(std::string_view text) {
-    return find_shown_text(text).value_or(ShownText{}).position;
-}
-
 TEST_F(Debugger, StateTextNamesEveryEnclosingStatement) {
     const std::pair<Expr, std::string> cases[] = {
         {while_(1, {0, if_(0, {}, {waiting})}), "while() do:2/2 if() else: cmd1"},
@@ -177,31 +173,31 @@ TEST_F(Debugger, ThreeViews) {
 
     player.tap(Key::page_up);
     player.save_picture("debugger_state");
-    EXPECT_EQ(place_of("main: for() do: a name too long to list"), (Point{1, 183}));
-    EXPECT_EQ(place_of("a name too long to list:3/3 cmd1"), (Point{1, 192}));
-    EXPECT_EQ(place_of("Called #1"), (Point{185, 165}));
-    EXPECT_EQ(place_of("wait(5)"), (Point{185, 156}));
-    EXPECT_EQ(find_shown_text("wait(5)").value().color, selected_color);
+    EXPECT_EQ(position_of("main: for() do: a name too long to list"), (Point{1, 183}));
+    EXPECT_EQ(position_of("a name too long to list:3/3 cmd1"), (Point{1, 192}));
+    EXPECT_EQ(position_of("Called #1"), (Point{185, 165}));
+    EXPECT_EQ(position_of("wait(5)"), (Point{185, 156}));
+    EXPECT_EQ(color_of("wait(5)"), selected_color);
     EXPECT_EQ(player.pixel(9, 2), heap_color);  // 64 of 2,048 words
     EXPECT_NE(player.pixel(10, 2), heap_color);
 
     player.tap(Key::v);
     player.save_picture("debugger_locals");
-    EXPECT_EQ(place_of("Return value = -4"), (Point{1, 147}));
-    EXPECT_TRUE(player.shows("12 local variables and 2 arguments:"));
-    EXPECT_EQ(place_of("arg1=9"), (Point{97, 165}));
-    EXPECT_FALSE(player.shows("var11="));
+    EXPECT_EQ(position_of("Return value = -4"), (Point{1, 147}));
+    EXPECT_SHOWN("12 local variables and 2 arguments:");
+    EXPECT_EQ(position_of("arg1=9"), (Point{97, 165}));
+    EXPECT_NOT_SHOWN("var11=");
     player.tap(Key::equals, 2);
-    EXPECT_EQ(place_of("var1=0"), (Point{1, 165}));
-    EXPECT_TRUE(player.shows("var11=0"));
+    EXPECT_EQ(position_of("var1=0"), (Point{1, 165}));
+    EXPECT_SHOWN("var11=0");
 
     player.tap(Key::v);
     player.tap(Key::keypad_plus, 90);
     player.save_picture("debugger_globals");
-    EXPECT_EQ(place_of("1005=0"), (Point{1, 156}));
-    EXPECT_EQ(place_of("1024=77"), (Point{217, 192}));
+    EXPECT_EQ(position_of("1005=0"), (Point{1, 156}));
+    EXPECT_EQ(position_of("1024=77"), (Point{217, 192}));
     player.tap(Key::minus);
-    EXPECT_EQ(place_of("993=0"), (Point{1, 156}));
+    EXPECT_EQ(position_of("993=0"), (Point{1, 156}));
 }
 
 TEST_F(Debugger, TheListFollowsTheTopOfADeepStackWithoutStoppingPlay) {
@@ -214,21 +210,21 @@ TEST_F(Debugger, TheListFollowsTheTopOfADeepStackWithoutStoppingPlay) {
     start_trigger(2, "timer");
     player.wait_frames(2);
     player.save_picture("debugger_list");
-    EXPECT_EQ(place_of("31late"), (Point{1, 12}));
-    EXPECT_EQ(place_of("Suspended"), (Point{185, 21}));
-    EXPECT_EQ(place_of("Called #30 by ID"), (Point{185, 30}));
+    EXPECT_EQ(position_of("31late"), (Point{1, 12}));
+    EXPECT_EQ(position_of("Suspended"), (Point{185, 21}));
+    EXPECT_EQ(position_of("Called #30 by ID"), (Point{185, 30}));
 }
 
 TEST_F(Debugger, EveryKeyIsSafeWithoutScripts) {
     script_debug_flags.level = DebugLevel::full;
     Driver player(map_ticks);
-    EXPECT_TRUE(player.shows("Advanced debug mode: no scripts"));
+    EXPECT_SHOWN("Advanced debug mode: no scripts");
     for (const Key key : {Key::v, Key::equals, Key::page_up, Key::f, Key::u, Key::w, Key::s}) {
         player.tap(key);
         player.wait_frames(3);
     }
     player.tap(Key::v);
-    EXPECT_TRUE(player.shows("Global variables:"));
+    EXPECT_SHOWN("Global variables:");
 }
 
 }  // namespace

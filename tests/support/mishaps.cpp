@@ -1,4 +1,4 @@
-#include "faults/mishaps.h"
+#include "support/mishaps.h"
 
 #include <csignal>
 #include <filesystem>
