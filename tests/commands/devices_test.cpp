@@ -4,6 +4,7 @@
 #include "commands/scripted_play.h"
 #include "data/general/general_data.h"
 #include "gamebuilder/music.h"
+#include "script/variables.h"
 #include "support/backend/mixer.h"
 
 namespace keldrave::test {

@@ -355,18 +355,22 @@ TEST_F(Attacks, FrameCycles) {
     game.attack(0).move = Move::stay;
     game.attack(0).pattern = Pattern::wave;
     gather();
-    const std::vector<std::string> expected{"011220011", "211002211", "011221100"};
-    for (int cycle = 0; cycle < 3; ++cycle) {
+    const auto frames = [&](FrameCycle cycle, int ticks) {
         set_up();
-        edit(0).frame_cycle = FrameCycle{cycle};
+        edit(0).frame_cycle = cycle;
         start_script(0, 0, {4});
-        std::string frames;
-        for (int tick = 0; tick < 9; ++tick) {
+        std::string digits;
+        for (; ticks > 0; --ticks) {
             animate();
-            frames += std::to_string(battle.sprites[first_attack_sprite].frame);
+            digits += std::to_string(battle.sprites[first_attack_sprite].frame);
         }
-        EXPECT_EQ(frames, expected[cycle]);
-    }
+        return digits;
+    };
+    EXPECT_EQ(frames(FrameCycle::forward, 9), "011220011");
+    EXPECT_EQ(frames(FrameCycle::backward, 9), "211002211");
+    EXPECT_EQ(frames(FrameCycle::back_and_forth, 9), "011221100");
+    const std::string drawn = frames(FrameCycle::random, 24);
+    EXPECT_THAT(std::set(drawn.begin(), drawn.end()), ElementsAre('0', '1', '2'));
 }
 
 }  // namespace

@@ -127,6 +127,21 @@ TEST_F(BattleMenus, AnItemIsTakenWhenItStrikes) {
     EXPECT_FALSE(battle.usable_slots[0]);
 }
 
+TEST_F(BattleMenus, OfTwoWhoChoseTheLastItemOnlyTheFirstStrikes) {
+    game.attack(0).delay = 30;
+    Driver& keys = open(2);
+    keys.tap({Key::up, Key::enter, Key::enter, Key::enter});
+    open_menu(1);
+    keys.tap({Key::up, Key::enter, Key::enter, Key::enter});
+    const Combatant& bob = battle.combatants[1];
+    ASSERT_TRUE(ann.queued_attack && bob.queued_attack);
+
+    keys.wait_until(
+        [&] { return !ann.queued_attack && !bob.queued_attack && !battle.current_attack; });
+    EXPECT_EQ(hp(4), 80);
+    EXPECT_EQ(count_item_held(2), 0);
+}
+
 TEST_F(BattleMenus, AnItemWithoutATargetIsNotLostToTheNextAttack) {
     Driver& keys = open();
     keys.tap({Key::up, Key::enter, Key::right, Key::enter});

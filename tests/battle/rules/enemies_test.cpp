@@ -98,6 +98,16 @@ TEST_F(Enemies, HelpComesLowAndSuccessorsComeHigh) {
     EXPECT_EQ(slots(), "20233544") << "there is room for one of the last two only";
 }
 
+TEST_F(Enemies, NoHelpFindsRoomInAFullFormation) {
+    game.enemy(1).spawn_on_plain_hit = 0;
+    game.enemy(1).stats.hp = 100;
+    line_up({1, 1, 1, 1, 1, 1, 1, 1});
+    set_up();
+    perform(0, 0, {4});
+    EXPECT_EQ(slots(), "22222222");
+    EXPECT_EQ(hp(4), 80);
+}
+
 TEST_F(Enemies, ASuccessorKeepsTheBattleGoingAndInheritsNothing) {
     game.enemy(1).flees_on_death = true;
     game.enemy(2).spawn_on_death = 0;

@@ -229,6 +229,11 @@ TEST_F(Hits, TheDropIsRememberedForLaterAttacks) {
     attack.base_stat = BaseStat::last_damage_taken;
     apply_attack_hit(battle, 4, 0);
     EXPECT_EQ(hp(0), 120);
+
+    attack.base_stat = BaseStat::last_damage_of_target;
+    battle.combatants[4].memory.last_damage_taken = 70;
+    strike();
+    EXPECT_EQ(text(), "50");
 }
 
 TEST_F(Hits, AimIsSetAgainstAShareOfDodge) {

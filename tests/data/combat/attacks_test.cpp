@@ -78,13 +78,18 @@ TEST(Attacks, TheStoredSizeDecidesHowManyWordsAreRead) {
 
 TEST(Attacks, SavingChangesOnlyWhatWasChangedAlsoInLongerRecords) {
     for (const int extension_bytes : {122, 140}) {
-        put_attack(numbered_attack().put(65, {0x1101}).put(16, {-2}), extension_bytes);
+        LumpWords changed = numbered_attack().put(65, {0x1101}).put(16, {-2});
+        changed.put(24, {10}).put_characters(26, "Thunderous");
+        changed.put(73, {38}).put_bytes(74, std::string(38, 'e'));
+        put_attack(changed, extension_bytes);
         const std::string expected = file_bytes("game/g.dt6") + file_bytes("game/attack.bin");
 
         put_attack(numbered_attack(), extension_bytes);
         AttackData attack = load_attack_data(1);
         attack.set(AttackFlag::blocked_by_mute);
         attack.delay = -2;
+        attack.name = "Thunderous";
+        attack.description = std::string(38, 'e');
         save_attack_data(attack, 1);
         EXPECT_EQ(file_bytes("game/g.dt6") + file_bytes("game/attack.bin"), expected);
     }

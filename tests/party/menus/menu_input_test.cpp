@@ -215,6 +215,17 @@ TEST_F(MenuInput, TheGameDecidesBetweenTeamAndOrder) {
     EXPECT_THAT(asked, ElementsAre("npcs", "npcs"));
 }
 
+TEST_F(MenuInput, OrderAndTeamByThemselvesIgnoreThatOption) {
+    open_screens({MenuScreen::order, MenuScreen::team});
+    for (const bool team : {false, true}) {
+        set_option(GameOption::team_instead_of_order, !team);
+        tap(Key::enter);
+        EXPECT_SHOWN("Ann");
+        EXPECT_EQ(player->shows("-REMOVE-"), team);
+        tap({Key::escape, Key::down});
+    }
+}
+
 TEST_F(MenuInput, TheWorldSavesIntoTheSlotChosen) {
     open_screens({MenuScreen::save_anywhere});
     tap({Key::enter, Key::escape});

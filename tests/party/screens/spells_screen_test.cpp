@@ -102,6 +102,18 @@ TEST_F(SpellsScreen, ASpellOnOneselfCannotBeAimedElsewhere) {
     EXPECT_EQ(hp(1), 50);
 }
 
+TEST_F(SpellsScreen, CancelGoesBackOneStepAtATimeAndCostsNothing) {
+    open();
+    tap({Key::enter, Key::enter, Key::escape});
+    EXPECT_NOT_SHOWN("/100");
+    EXPECT_SHOWN("8 MP 20/20");
+    tap(Key::escape);
+    EXPECT_THAT(ui_color_of("White"), blinks(3));
+    tap(Key::escape);
+    EXPECT_TRUE(player->finished());
+    EXPECT_EQ(std::pair(hp(0), hp(1)), std::pair(10, 30));
+}
+
 TEST_F(SpellsScreen, TheCancelEntryLiesBetweenTheLastRowAndTheFirst) {
     open();
     tap({Key::enter, Key::right, Key::up, Key::left});

@@ -75,6 +75,9 @@ TEST_F(Debugger, StateTextNamesEveryEnclosingStatement) {
     const std::pair<Expr, std::string> cases[] = {
         {while_(1, {0, if_(0, {}, {waiting})}), "while() do:2/2 if() else: cmd1"},
         {if_(Expr(1) && waiting, {}), "if:1/3 &&:2/2 cmd1"},
+        {if_(1, {waiting}), "if() then: cmd1"},
+        {break_(waiting), "break: cmd1"},
+        {continue_(waiting), "continue: cmd1"},
         {for_(a, 1, waiting, {}), "for:3/5 cmd1"},
         {exit_returning(!waiting), "exitreturn: not: cmd1"},
         {switch_(waiting, {{{1}, {}}}), "switch: cmd1"},
@@ -213,6 +216,22 @@ TEST_F(Debugger, TheListFollowsTheTopOfADeepStackWithoutStoppingPlay) {
     EXPECT_EQ(position_of("31late"), (Point{1, 12}));
     EXPECT_EQ(position_of("Suspended"), (Point{185, 21}));
     EXPECT_EQ(position_of("Called #30 by ID"), (Point{185, 30}));
+}
+
+TEST_F(Debugger, TheListSaysWhatAScriptWaitsFor) {
+    const std::pair<int, const char*> waits[] = {
+        {2, "waitforall"},      {3, "waitforhero(5)"},    {4, "waitfornpc(5)"},
+        {9, "waitforkey(5)"},   {244, "waitscancode(5)"}, {42, "waitforcamera"},
+        {59, "waitfortextbox"}, {16, "Cmd 16 caused"},
+    };
+    run_alone({.body = {waiting}});
+    cycle_debug_level();
+    Driver player(map_ticks);
+    for (const auto& [command, text] : waits) {
+        running_script().value = command;
+        player.wait_frames(1);
+        EXPECT_SHOWN(text);
+    }
 }
 
 TEST_F(Debugger, EveryKeyIsSafeWithoutScripts) {

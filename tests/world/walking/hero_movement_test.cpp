@@ -184,6 +184,19 @@ TEST(HeroMovement, AHarmTileFlashesTheScreen) {
     EXPECT_EQ(play.pixel(319, 199), 77);
 }
 
+TEST(HeroMovement, AHarmTileShowsAnExtraFrameOnlyIfTheMapHasAFlash) {
+    for (const int color : {0, 77}) {
+        GameBuilder game;
+        game.map(0).walls.set({6, 5}, wall::harm);
+        game.map(0).harm_flash_color = color;
+        Play play(game);
+        play.tap(Key::right);
+        const int before = frames_shown();
+        play.wait_frames(20);
+        EXPECT_EQ(frames_shown() - before, color == 0 ? 20 : 21);
+    }
+}
+
 TEST(HeroMovement, HarmTilesHurtEachWalkerInTurnAndCanKill) {
     GameBuilder game;
     game.general.caterpillar = true;
