@@ -226,10 +226,12 @@ TEST_F(Debugger, TheListSaysWhatAScriptWaitsFor) {
     };
     run_alone({.body = {waiting}});
     cycle_debug_level();
-    Driver player(map_ticks);
     for (const auto& [command, text] : waits) {
         running_script().value = command;
-        player.wait_frames(1);
+        const Driver player([] {
+            debug_viewer(ViewerMode::draw_only);
+            flip_pages();
+        });
         EXPECT_SHOWN(text);
     }
 }
