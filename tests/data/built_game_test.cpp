@@ -33,6 +33,7 @@
 #include "data/upgrade/upgrade.h"
 #include "support/files.h"
 #include "support/open_game.h"
+#include "support/printing.h"
 
 namespace keldrave {
 namespace {

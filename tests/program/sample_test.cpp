@@ -12,6 +12,7 @@
 #include "sample/sample_game.h"
 #include "sdl/virtual_display.h"
 #include "support/files.h"
+#include "support/printing.h"
 #include "support/recording.h"
 
 namespace keldrave::test {

@@ -24,6 +24,7 @@
 #include "core/video/palette.h"
 #include "core/video/present.h"
 #include "sdl/virtual_display.h"
+#include "support/printing.h"
 
 namespace keldrave::test {
 namespace {

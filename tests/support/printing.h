@@ -1,4 +1,4 @@
-// How a failed check prints the player's types. The build includes this in every test file.
+// How a failed check prints the player's types. Every test that compares them includes this.
 #pragma once
 
 #include <ostream>

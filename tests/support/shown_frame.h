@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/printing.h"
 #include "support/text_search.h"
 
 // These two print the screen's text when they fail.

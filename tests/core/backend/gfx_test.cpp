@@ -8,6 +8,7 @@
 #include "core/input/video_and_input.h"
 #include "core/video/pages.h"
 #include "support/backend/scripted_window.h"
+#include "support/printing.h"
 
 namespace keldrave::test {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/video/draw.h"
 #include "core/video/page_art.h"
+#include "support/printing.h"
 
 namespace keldrave::test {
 namespace {

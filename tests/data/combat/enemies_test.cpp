@@ -4,6 +4,7 @@
 
 #include "data/combat/formations.h"
 #include "data/lump_words.h"
+#include "support/printing.h"
 
 namespace keldrave::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "data/map/vehicles.h"
 #include "support/files.h"
 #include "support/open_game.h"
+#include "support/printing.h"
 
 namespace keldrave::test {
 namespace {

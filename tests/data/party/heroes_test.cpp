@@ -5,6 +5,7 @@
 #include "core/files/binary_file.h"
 #include "data/general/general_data.h"
 #include "data/lump_words.h"
+#include "support/printing.h"
 
 namespace keldrave::test {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "data/general/general_data.h"
 #include "data/lump_words.h"
+#include "support/printing.h"
 
 namespace keldrave::test {
 namespace {

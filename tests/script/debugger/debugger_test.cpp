@@ -6,6 +6,8 @@
 #include "core/video/present.h"
 #include "core/video/ui_colors.h"
 #include "script/cache.h"
+#include "script/command_state.h"
+#include "script/command_table.h"
 #include "script/debugger/state_text.h"
 #include "script/engine.h"
 #include "script/interpreter/interpreter.h"
@@ -224,14 +226,15 @@ TEST_F(Debugger, TheListSaysWhatAScriptWaitsFor) {
         {9, "waitforkey(5)"},   {244, "waitscancode(5)"}, {42, "waitforcamera"},
         {59, "waitfortextbox"}, {16, "Cmd 16 caused"},
     };
-    run_alone({.body = {waiting}});
-    cycle_debug_level();
+    CommandTable all_wait{};
+    all_wait.fill(as_command<wait_on_command>);
+    install_commands(all_wait);
+
     for (const auto& [command, text] : waits) {
-        running_script().value = command;
-        const Driver player([] {
-            debug_viewer(ViewerMode::draw_only);
-            flip_pages();
-        });
+        script_debug_flags.level = DebugLevel::off;
+        run_alone({.body = {BuiltIn{command}(5)}});
+        cycle_debug_level();
+        const Driver player(map_ticks);
         EXPECT_SHOWN(text);
     }
 }

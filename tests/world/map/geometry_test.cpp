@@ -4,6 +4,7 @@
 #include "data/general/general_data.h"
 #include "data/map/map_header.h"
 #include "data/map/tile_map_file.h"
+#include "support/printing.h"
 #include "world/map/camera.h"
 #include "world/map/edges.h"
 #include "world/map/walls.h"
