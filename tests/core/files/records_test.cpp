@@ -57,7 +57,8 @@ TEST(Fields, StringsAlwaysTakeTheirWholeSlot) {
 }
 
 TEST(Records, LoadrecordTakesWholeRecordsOnly) {
-    put_file("f", words({1, 2, -3, 4, 5}));
+    // The third record of two words lacks its last byte.
+    put_file("f", words({1, 2, -3, 4, 5}) + bytes({6}));
     BinaryFile file("f");
     std::array<int, 2> buffer{};
     EXPECT_TRUE(loadrecord(buffer, file, 2));
