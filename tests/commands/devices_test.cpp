@@ -76,13 +76,14 @@ TEST(AudioCommands, SongsSoundsAndSlots) {
     play.run({
         {cmd::stop_song()},
         {cmd::current_song(), -1},
-        {cmd::play_sound(3, 0, 0), 0},
+        {cmd::play_sound(3, 0, 0), -1},
+        {cmd::pause_sound(3), -1},
         {cmd::play_sound(1, 1, 0), -1},
         {cmd::play_sound(1, 1, 0), -1},
         {cmd::play_sound(1, 1, 1), -1},
         {cmd::wait(20)},
         {cmd::pause_sound(1), -1},
-        {cmd::sound_playing(1), 1},
+        {cmd::sound_playing(1), -1},
         {cmd::stop_sound(1), -1},
         {cmd::sound_playing(1), 0},
         {cmd::load_sound_slot(8, 2)},
@@ -92,7 +93,7 @@ TEST(AudioCommands, SongsSoundsAndSlots) {
         {cmd::play_sound(7, 0, 0), -1},
         {cmd::play_sound(8, 0, 0), -1},
         {cmd::free_sound_slot(7)},
-        {cmd::play_sound(7, 0, 1), 0},
+        {cmd::play_sound(7, 0, 1), -1},
     });
     EXPECT_THAT(sounds_started(), ElementsAre(1, 1, 2, 0));
 }

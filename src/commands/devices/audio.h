@@ -54,24 +54,26 @@ inline std::optional<int> find_sound(int sound_or_slot) {
     return sound;
 }
 
-// Starting, pausing and stopping yield whether the game has that sound.
+// What starting, pausing and stopping yield, whether or not the game has that sound.
+constexpr int sound_done = truth_value(true);
+
 inline int start_sound(int sound_or_slot, bool loop, bool restart) {
-    const auto sound = find_sound(sound_or_slot);
-    if (sound && restart) stop_sound(*sound);
-    if (sound) play_sound(*sound, loop);
-    return truth_value(sound.has_value());
+    if (const auto sound = find_sound(sound_or_slot)) {
+        if (restart) stop_sound(*sound);
+        play_sound(*sound, loop);
+    }
+    return sound_done;
 }
 
 template <void (*silence)(int)>
 int silence_sound(int sound_or_slot) {
-    const auto sound = find_sound(sound_or_slot);
-    if (sound) silence(*sound);
-    return truth_value(sound.has_value());
+    if (const auto sound = find_sound(sound_or_slot)) silence(*sound);
+    return sound_done;
 }
 
-inline bool sound_is_playing(int sound_or_slot) {
+inline int sound_is_playing(int sound_or_slot) {
     const auto sound = find_sound(sound_or_slot);
-    return sound && sound_playing(*sound);
+    return truth_value(sound && sound_playing(*sound));
 }
 
 constexpr std::array audio_commands = {
