@@ -215,7 +215,7 @@ TEST(Scripts, ATimerKeepsWhatIsNotGivenAndRunsAgainAtItsOldSpeed) {
     });
     EXPECT_EQ(plot_timers[15].speed, 18);
 
-    play.run({{cmd::set_timer(15, 0, 2, -1, -1, -1)}});
+    play.run({{cmd::set_timer(15, 0, 2, -1, -1, -1)}, {cmd::read_timer(15), 0}});
     play.wait_until([] { return global[1] == 1; });
     play.run({{cmd::set_timer(15, 600, -1, -1, -1, -1)}});
     EXPECT_EQ(plot_timers[15].speed, 2);
