@@ -63,6 +63,9 @@ TEST(Archives, ACutArchiveIsNoError) {
     EXPECT_THAT(unpacked("name" + bytes({0})), IsEmpty());
     EXPECT_THAT(unpacked(lump_header("a", 4) + "xy"), ElementsAre("a"));
     EXPECT_EQ(file_bytes("out/a"), bytes({'x', 'y', 0, 0}));
+    // A size of exactly the archive's length is still one that the archive could hold.
+    EXPECT_THAT(unpacked(lump_header("a", 8) + "xy"), ElementsAre("a"));
+    EXPECT_EQ(file_bytes("out/a"), bytes({'x', 'y', 0, 0, 0, 0, 0, 0}));
     EXPECT_THAT(log_lines(), IsEmpty());
 }
 
