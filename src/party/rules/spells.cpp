@@ -17,6 +17,8 @@ struct SpellPlace {
 };
 
 std::vector<SpellPlace> places_awaiting(PartySlot slot, int attack_plus_1, int learn_condition) {
+    // The unused entries of a definition would match "no spell", and so teach nothing as a success.
+    if (attack_plus_1 <= 0) return {};
     const HeroDef hero = load_hero_data(hero_in_slot(slot));
     std::vector<SpellPlace> places;
     for (int list = 0; list < spell_list_count; ++list) {

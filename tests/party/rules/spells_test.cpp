@@ -22,6 +22,8 @@ TEST(Spells, AreLearnedIntoEveryEntryThatWaitsForThem) {
     EXPECT_TRUE(is_spell_list_hidden(0, load_hero_data(0), 2));
 
     EXPECT_FALSE(trylearn(0, 6, learned_from_item));
+    EXPECT_FALSE(can_learn_spell(0, 0, learned_from_item));
+    EXPECT_FALSE(trylearn(0, 0, learned_from_item));
     EXPECT_TRUE(can_learn_spell(0, 5, learned_from_item));
     EXPECT_TRUE(trylearn(0, 5, learned_from_item));
     EXPECT_EQ(spell_lists[0][0], (SpellList{0, 5}));
