@@ -10,8 +10,12 @@
 namespace keldrave {
 namespace {
 
-std::array<HeroTags, 60> hero_tags;
-std::array<ItemTags, 255> item_tags;
+// Heroes and items after these have no automatic tags.
+constexpr int heroes_with_tags = 60;
+constexpr int items_with_tags = 255;
+
+std::array<HeroTags, heroes_with_tags> hero_tags;
+std::array<ItemTags, items_with_tags> item_tags;
 
 void clear_tags(std::initializer_list<int> numbers) {
     for (const int tag : numbers) set_named_tag(tag, false);
