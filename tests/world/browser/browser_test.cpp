@@ -92,10 +92,13 @@ protected:
 };
 
 TEST_F(Browsing, StartsOnTheFirstGameAndJumpsByInitial) {
+    put_game_folder("top/three.rpgdir", "Cobalt", "Third game");
     Driver browser = open();
     EXPECT_TRUE(comes_to_show(browser, "First game"));
     browser.tap(Key::c);
     EXPECT_TRUE(comes_to_show(browser, "Second game"));
+    browser.tap(Key::c);
+    EXPECT_TRUE(comes_to_show(browser, "Third game"));
     browser.tap(Key::m);
     EXPECT_TRUE(comes_to_show(browser, "Subdirectory"));
     browser.tap({Key::end, Key::b, Key::enter});

@@ -148,6 +148,23 @@ TEST(Vehicles, ATickStartsOnlyOneOfTheirScripts) {
     EXPECT_EQ(global[0], 110) << "a key in the last tick of boarding does not cost its script";
 }
 
+TEST(Vehicles, AScriptThatDismountsGathersThePartyOnTheLeader) {
+    GameBuilder game = shore({.speed = 3, .use_control = 1, .leaving_box = 2});
+    game.add_script({cmd::dismount_vehicle()});
+    Play play(game);
+    join_hero(1, 1);
+    use_and_settle(play);
+    play.step(right, 2);
+    ASSERT_NE(trail_position(5), play.position());
+
+    play.use();
+    play.wait_for_box();
+    EXPECT_FALSE(vehicle_state.riding);
+    EXPECT_EQ(play.box(), 2);
+    EXPECT_EQ(trail_position(5), play.position());
+    EXPECT_EQ(hero_speed[0], 4);
+}
+
 TEST(Vehicles, OneBoardedByTouchIsNotBoardedAgainAtTheShore) {
     GameBuilder game = shore({.speed = 5, .boarding_script = 1, .blocked_by = TileRule::not_a});
     game.add_script({inc_var(global_var(0))});
