@@ -70,9 +70,10 @@ void add_path(Listing& listing) {
     }
 }
 
+// Hidden folders too: the player's choice of hidden entries is only about games.
 void add_subfolders(Listing& listing) {
-    const ListingFilter filter = {.folders = true, .hidden = listing.query.show_hidden};
-    for (const std::string& name : list_folder(listing.query.folder, "*", filter)) {
+    for (const std::string& name :
+         list_folder(listing.query.folder, "*", {.folders = true, .hidden = true})) {
         const std::string extension = lower_case(extension_of(name));
         if (extension == "tmp" || extension == "rpgdir") continue;
         listing.add({BrowseKind::subfolder, name + folder_separator});

@@ -62,9 +62,9 @@ TEST(BrowserList, HasTheWayHereThenSubfoldersThenGamesByCaption) {
     put_game_folder(here + "z.RPGDIR", "Ab" + std::string(48, 'c'), "");
 
     EXPECT_THAT(captions_in(here),
-                ElementsAre("/", "My Documents/", "Games/", "a/", "a b/", "zz/", "A.RPG",
-                            "Ab" + std::string(36, 'c'), "b.rpg", "old.rpgdir"));
-    EXPECT_THAT(captions_in(here, true), testing::IsSupersetOf({".config/", ".hidden.rpg"}));
+                ElementsAre("/", "My Documents/", "Games/", ".config/", "a/", "a b/", "zz/",
+                            "A.RPG", "Ab" + std::string(36, 'c'), "b.rpg", "old.rpgdir"));
+    EXPECT_THAT(captions_in(here, true), testing::Contains(".hidden.rpg"));
     EXPECT_TRUE(fs::is_empty("temp"));
 }
 
