@@ -229,6 +229,8 @@ void dismount_vehicle() {
     run_box_or_script(vehicle.on_leaving, "dismount");
     end_ride();
     for (int point = 1; point < trail_length; ++point) set_trail_position(point, leader_position());
+    // A map entry would bring the party down as well, but a script's dismount has none after it.
+    set_party_height(0);
 }
 
 }  // namespace keldrave

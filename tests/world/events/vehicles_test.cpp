@@ -148,8 +148,8 @@ TEST(Vehicles, ATickStartsOnlyOneOfTheirScripts) {
     EXPECT_EQ(global[0], 110) << "a key in the last tick of boarding does not cost its script";
 }
 
-TEST(Vehicles, AScriptThatDismountsGathersThePartyOnTheLeader) {
-    GameBuilder game = shore({.speed = 3, .use_control = 1, .leaving_box = 2});
+TEST(Vehicles, AScriptThatDismountsBringsThePartyDownOntoTheLeader) {
+    GameBuilder game = shore({.speed = 3, .height = 8, .use_control = 1, .leaving_box = 2});
     game.add_script({cmd::dismount_vehicle()});
     Play play(game);
     join_hero(1, 1);
@@ -162,6 +162,7 @@ TEST(Vehicles, AScriptThatDismountsGathersThePartyOnTheLeader) {
     EXPECT_FALSE(vehicle_state.riding);
     EXPECT_EQ(play.box(), 2);
     EXPECT_EQ(trail_position(5), play.position());
+    EXPECT_EQ(std::pair(cat_z[0], cat_z[5]), std::pair(0, 0));
     EXPECT_EQ(hero_speed[0], 4);
 }
 
