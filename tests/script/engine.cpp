@@ -15,8 +15,8 @@ int take_note(int value) {
     return Engine::notes.emplace_back(value);
 }
 
-void start_inn_trigger(int id) {
-    start_trigger(id, "inn");
+bool start_inn_trigger(int id) {
+    return start_trigger(id, "inn");
 }
 
 void call_with_other_args(int id) {

@@ -22,7 +22,8 @@ using Texts = std::vector<std::string>;
 // Adds its argument to `notes`, and yields it.
 constexpr builder::BuiltIn note = builder::cmd::show_value;
 
-// Starts the script with the given number as a trigger would, from inside a command.
+// Starts the script with the given number as a trigger would, from inside a command, and yields
+// whether it started.
 constexpr builder::BuiltIn trigger_from_command = builder::cmd::open_shop;
 
 // It also knows cmd::wait, cmd::run_script_by_id and cmd::set_string.

@@ -157,6 +157,13 @@ TEST_F(Debugger, OtherStepModes) {
     EXPECT_THAT(notes, ElementsAre(6, 8, 9));
 }
 
+TEST_F(Debugger, NextScriptStopsWhenTheTopScriptEndsToo) {
+    start_nested_scripts();
+    Driver player(map_ticks);
+    const std::string call = "main:1/3 for() do: cmd77: twice";
+    EXPECT_THAT(stops(player, {Key::n, Key::n}), ElementsAre(call + " twice:", call));
+}
+
 TEST_F(Debugger, UpPassesOverTheRestOfABlockAndForwardDoesNot) {
     put_script(1, {.name = "main", .body = {do_({note(1), note(2), note(3)}), waiting}});
     start_trigger(1, "map");

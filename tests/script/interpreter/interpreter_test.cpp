@@ -247,7 +247,7 @@ TEST_F(Interpreter, WaitsInTheMiddleOfAnExpressionWhileATriggerRuns) {
 TEST_F(Interpreter, ACommandThatStartsATriggerRunsOnceAndKeepsItsValue) {
     put_script(2, {.name = "inn", .body = {exit_returning(note(2))}});
     EXPECT_EQ(run_alone({.name = "main", .body = {note(10 + trigger_from_command(2))}}), Texts{});
-    EXPECT_THAT(notes, ElementsAre(2, 10));
+    EXPECT_THAT(notes, ElementsAre(2, 11));
     EXPECT_EQ(wantimmediate, WantImmediate::not_waiting);
     EXPECT_THAT(log_lines(),
                 ElementsAre("WANTIMMEDIATE BUG", "inn terminated, setting wantimmediate on main"));
