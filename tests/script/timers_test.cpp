@@ -24,9 +24,10 @@ TEST_F(Timers, CountsDownInItsStringAndRunsOutBelowZero) {
     for (int tick = 1; tick <= 72; ++tick) {
         EXPECT_EQ(nowscript, -1);
         tick_plot_timers(TimerMode::map);
-        if (tick == 1 || tick % 18 == 0) shown.push_back(plot_strings[4].text);
+        if (tick == 1 || tick == 17 || tick % 18 == 0) shown.push_back(plot_strings[4].text);
+        if (tick == 1) plot_strings[4].text = "Hurry!";  // stays until the next count
     }
-    EXPECT_THAT(shown, ElementsAre("0:03", "0:02", "0:01", "0:00", "0:00"));
+    EXPECT_THAT(shown, ElementsAre("0:03", "Hurry!", "0:02", "0:01", "0:00", "0:00"));
     EXPECT_EQ(plot_timers[3].speed, -19);
     tick_plot_timers(TimerMode::map);
     run();
