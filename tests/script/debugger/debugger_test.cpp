@@ -165,13 +165,14 @@ TEST_F(Debugger, NextScriptStopsWhenTheTopScriptEndsToo) {
 }
 
 TEST_F(Debugger, UpPassesOverTheRestOfABlockAndForwardDoesNot) {
-    put_script(1, {.name = "main", .body = {do_({note(1), note(2), note(3)}), waiting}});
+    // A statement without arguments has nothing to act on, and is no place to stop.
+    put_script(1, {.name = "main", .body = {do_({}), do_({note(1), note(2), note(3)}), waiting}});
     start_trigger(1, "map");
     script_debug_flags.level = DebugLevel::full;
     Driver player(map_ticks);
     EXPECT_THAT(
         stops(player, {Key::s, Key::f, Key::u}),
-        ElementsAre("main:1/2 do:1/3 cmd77 (1)", "main:1/2 do:2/3 cmd77 (2)", "main:1/2 do"));
+        ElementsAre("main:2/3 do:1/3 cmd77 (1)", "main:2/3 do:2/3 cmd77 (2)", "main:2/3 do"));
 }
 
 TEST_F(Debugger, ThreeViews) {
@@ -179,7 +180,7 @@ TEST_F(Debugger, ThreeViews) {
                    .args = 2,
                    .body = {return_(-4), set_var(global_var(1024), 77), waiting},
                    .locals = 14});
-    run_alone({.name = "main", .body = {for_(a, 1, 2, {call_script(2, {8, 9})})}, .locals = 50});
+    run_alone({.name = "main", .body = {for_(a, 1, 2, {call_script(2, {8, 9})})}, .locals = 56});
     script_debug_flags.level = DebugLevel::full;
     Driver player(map_ticks);
 
@@ -190,8 +191,8 @@ TEST_F(Debugger, ThreeViews) {
     EXPECT_EQ(position_of("Called #1"), (Point{185, 165}));
     EXPECT_EQ(position_of("wait(5)"), (Point{185, 156}));
     EXPECT_EQ(color_of("wait(5)"), selected_color);
-    EXPECT_EQ(player.pixel(9, 2), heap_color);  // 64 of 2,048 words
-    EXPECT_NE(player.pixel(10, 2), heap_color);
+    EXPECT_EQ(player.pixel(10, 2), heap_color);  // 70 of 2,048 words: 10.94 pixels
+    EXPECT_NE(player.pixel(11, 2), heap_color);
 
     player.tap(Key::v);
     player.save_picture("debugger_locals");
