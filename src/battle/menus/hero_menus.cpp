@@ -82,7 +82,7 @@ std::string charges_text(CombatantId hero, int spell_level) {
 
 BattleSpell describe_spell(BattleState& battle, CombatantId hero, int attack_plus_1,
                            std::optional<int> spell_level) {
-    if (attack_plus_1 <= 0) return {.name = as_caption("")};
+    if (attack_plus_1 <= 0) return {};
     const AttackData& attack = attack_record(battle, attack_plus_1 - 1);
     return {.attack = attack_plus_1 - 1,
             .spell_level = spell_level,

@@ -1,4 +1,5 @@
 #include "battle/arena.h"
+#include "core/video/ui_colors.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
 
@@ -60,6 +61,7 @@ TEST_F(BattleMenus, ASpellIsChosenAimedAndPaid) {
 
     keys.tap({Key::right, Key::enter, Key::right, Key::enter});
     EXPECT_FALSE(ann.queued_attack) << "neither too dear a spell nor an empty place";
+    EXPECT_NE(shown_pixel(230, 10), ui_colors[UiColor::highlight]) << "an empty place has no bar";
     keys.tap({Key::up, Key::down, Key::enter, Key::down});
     EXPECT_EQ(position_of("Slime"), (Point{18, 60}));
     keys.save_picture("battle_targeting");
