@@ -21,6 +21,7 @@ void prepare_attack_sprites(BattleState& battle) {
     load_attack_pictures(battle);
     for (SpriteSlot slot = first_attack_sprite; slot < weapon_sprite; ++slot) {
         battle.sprites[slot].altitude = 0;
+        battle.sprites[slot].packed_frame = 0;
         battle.sprites[slot].cycle_position = 0;
     }
 }

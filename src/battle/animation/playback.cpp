@@ -70,9 +70,13 @@ void play_set_position(BattleSprite& sprite) {
     sprite.mirrored = mirrored != 0;
 }
 
-void play_set_frame(BattleSprite& sprite) {
-    sprite.frame = pop_bstack();
+// The packed way of drawing follows a script only in the frames of the heroes and the weapon.
+void play_set_frame(BattleState& battle) {
+    const auto [slot, frame] = pop_arguments<2>();
+    BattleSprite& sprite = battle.sprites[slot];
+    sprite.frame = frame;
     sprite.walking = false;
+    if (is_hero(slot) || slot == weapon_sprite) sprite.packed_frame = frame;
 }
 
 void play_set_mirror(BattleSprite& sprite) {
@@ -97,6 +101,7 @@ void play_relative_move(BattleSprite& sprite) {
 
 void play_walk(BattleSprite& sprite) {
     sprite.take_pose(Pose::standing);
+    sprite.packed_frame = sprite.frame;
     sprite.walking = !sprite.walking;
 }
 
@@ -134,7 +139,7 @@ void play_instruction(BattleState& battle, CombatantId attacker) {
         case AnimOpcode::appear: pop_sprite(battle).visible = true; break;
         case AnimOpcode::disappear: pop_sprite(battle).visible = false; break;
         case AnimOpcode::set_mirror: play_set_mirror(pop_sprite(battle)); break;
-        case AnimOpcode::set_frame: play_set_frame(pop_sprite(battle)); break;
+        case AnimOpcode::set_frame: play_set_frame(battle); break;
         case AnimOpcode::walk: play_walk(pop_sprite(battle)); break;
         case AnimOpcode::set_position: play_set_position(pop_sprite(battle)); break;
         case AnimOpcode::set_height: play_set_height(pop_sprite(battle)); break;

@@ -54,9 +54,9 @@ void draw_unpacked(const BattleState& battle, SpriteSlot slot) {
 }
 
 void draw_packed(const BattleSprite& sprite) {
-    const PackedSprite packed = fetch_packed_sprite(sprite.frame * sprite.width * sprite.height / 2,
-                                                    sprite.picture.packed_row, sprite.width,
-                                                    sprite.height, packed_picture_page);
+    const PackedSprite packed = fetch_packed_sprite(
+        sprite.packed_frame * sprite.width * sprite.height / 2, sprite.picture.packed_row,
+        sprite.width, sprite.height, packed_picture_page);
     const auto draw = sprite.mirrored ? draw_packed_sprite_mirrored : draw_packed_sprite;
     draw(packed, sprite.picture.packed_palette, sprite.position.x,
          sprite.position.y - sprite.altitude, draw_page, Opacity::transparent);

@@ -47,6 +47,7 @@ struct BattleSprite {
 
     BattlePicture picture;
     int frame = 0;
+    int packed_frame = 0;    // shown by the packed way of drawing: only scripts change it
     int cycle_position = 0;  // of an attack sprite, within the attack's frame cycle
     bool mirrored = false;
     bool walking = false;  // a hero's legs are moving

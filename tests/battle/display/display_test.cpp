@@ -31,13 +31,14 @@ TEST_F(BattleDisplay, SpritesAreDrawnByTheirFeetOnBothPaths) {
     game.formation(0).enemies = {{1, {60, 81}}, {0, {60, 80}}, {0, {150, 80}}, {1, {150, 80}}};
     Driver& keys = start();
     battle.sprites[7].mirrored = true;
-    battle.sprites[0].take_pose(Pose::hurt);
-    for (int path = 0; path < 2; ++path) {
+    hp(0) = 10;
+    for (const int weak_pose : {6, 0}) {
         keys.wait_frames(1);
         EXPECT_EQ(keys.pixel(65, 100), sprite_colors[5]);
         EXPECT_EQ(keys.pixel(155, 100), sprite_colors[3]);
         EXPECT_EQ(keys.pixel(175, 100), sprite_colors[5]) << "a tie goes by slot";
-        EXPECT_EQ(keys.pixel(250, 110), sprite_colors[8]);
+        EXPECT_EQ(keys.pixel(250, 110), sprite_colors[3 + weak_pose])
+            << "the packed path shows only the frames that scripts choose";
         keys.tap(Key::grave);
     }
 
