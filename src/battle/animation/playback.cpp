@@ -31,10 +31,10 @@ SpriteMove move_over(int distance, int steps) {
     return {steps, steps == 0 ? 0 : round_half_even(static_cast<double>(distance) / steps)};
 }
 
-void align(BattleSprite& sprite, const BattleSprite& other, int edge, int offset) {
+void align(BattleSprite& sprite, const BattleSprite& other, SpriteEdge edge, int offset) {
     const Point corner = other.position;
     Point& position = sprite.position;
-    switch (static_cast<SpriteEdge>(edge)) {
+    switch (edge) {
         case SpriteEdge::top: position.y = corner.y + offset; break;
         case SpriteEdge::right: position.x = corner.x + other.width - sprite.width + offset; break;
         case SpriteEdge::bottom: position.y = other.bottom() - sprite.height + offset; break;
@@ -112,20 +112,25 @@ void play_height_move(BattleSprite& sprite) {
 
 void play_align(BattleState& battle) {
     const auto [slot, other, edge, offset] = pop_arguments<4>();
-    align(battle.sprites[slot], battle.sprites[other], edge, offset);
+    align(battle.sprites[slot], battle.sprites[other], static_cast<SpriteEdge>(edge), offset);
 }
 
 void play_center(BattleState& battle) {
     const auto [slot, other, dx, dy] = pop_arguments<4>();
     BattleSprite& sprite = battle.sprites[slot];
-    const Point center = battle.sprites[other].center();
-    sprite.position = {center.x - sprite.width / 2 + dx, center.y - sprite.height / 2 + dy};
+    const BattleSprite& middle = battle.sprites[other];
+    const auto centered = [](int corner, int size, int own_size, int offset) {
+        return round_half_even(offset + (size - own_size) / 2.0 + corner);
+    };
+    sprite.position = {centered(middle.position.x, middle.width, sprite.width, dx),
+                       centered(middle.position.y, middle.height, sprite.height, dy)};
 }
 
 void play_align_both(BattleState& battle) {
-    const auto [slot, other, x_edge, y_edge, dx, dy] = pop_arguments<6>();
-    align(battle.sprites[slot], battle.sprites[other], x_edge, dx);
-    align(battle.sprites[slot], battle.sprites[other], y_edge, dy);
+    const auto [slot, other, by_right, by_bottom, dx, dy] = pop_arguments<6>();
+    BattleSprite& sprite = battle.sprites[slot];
+    align(sprite, battle.sprites[other], by_right != 0 ? SpriteEdge::right : SpriteEdge::left, dx);
+    align(sprite, battle.sprites[other], by_bottom != 0 ? SpriteEdge::bottom : SpriteEdge::top, dy);
 }
 
 void play_instruction(BattleState& battle, CombatantId attacker) {

@@ -77,8 +77,8 @@ void anim_center(SpriteSlot sprite, SpriteSlot other, Point offset) {
 
 void anim_align_both(SpriteSlot sprite, SpriteSlot other, SpriteEdge x_edge, SpriteEdge y_edge,
                      Point offset) {
-    emit(AnimOpcode::align_both,
-         {sprite, other, to_int(x_edge), to_int(y_edge), offset.x, offset.y});
+    emit(AnimOpcode::align_both, {sprite, other, x_edge == SpriteEdge::right,
+                                  y_edge == SpriteEdge::bottom, offset.x, offset.y});
 }
 
 void anim_set_move(SpriteSlot sprite, SpriteMove x, SpriteMove y) {

@@ -60,7 +60,8 @@ void anim_walk(SpriteSlot sprite);
 void anim_set_position(SpriteSlot sprite, Point position, bool mirrored);
 void anim_set_height(SpriteSlot sprite, int altitude);
 
-// These three place a sprite by where `other` is when they are played.
+// These three place a sprite by where `other` is when they are played. The script keeps only
+// whether `x_edge` is the right one and `y_edge` the bottom one: the others count as left and top.
 void anim_align(SpriteSlot sprite, SpriteSlot other, SpriteEdge edge, int offset = 0);
 void anim_center(SpriteSlot sprite, SpriteSlot other, Point offset = {});
 void anim_align_both(SpriteSlot sprite, SpriteSlot other, SpriteEdge x_edge, SpriteEdge y_edge,
