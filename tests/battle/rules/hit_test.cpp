@@ -284,6 +284,23 @@ TEST_F(Hits, AnAttackWithoutDamageCannotMissAndStillCures) {
     EXPECT_EQ(battle.combatants[4].damage_text.ticks, 0);
 }
 
+TEST_F(Hits, TheAimIsDrawnBeforeTheEvasion) {
+    attack.aim_type = AimType::full_dodge;
+    stat(4, Stat::dodge) = 40;  // drawn from 10..69, and the aim of 100 from 25..174
+    seed_random(11);
+    std::string expected;
+    for (int i = 0; i < 40; ++i) {
+        const int aim = 25 + random_below(150);
+        const int evasion = 10 + random_below(60);
+        expected += aim < evasion ? '.' : 'x';
+    }
+
+    seed_random(11);
+    std::string hits;
+    for (int i = 0; i < 40; ++i) hits += strike() ? 'x' : '.';
+    EXPECT_EQ(hits, expected);
+}
+
 TEST_F(Hits, TheDrawsAreAimEvasionBaseAndSpread) {
     attack.base_stat = BaseStat::random;
     attack.set(AttackFlag::no_spread, false);
