@@ -227,6 +227,10 @@ TEST_F(Enemies, ExperienceIsSharedAmongTheLiving) {
     EXPECT_EQ(experience[0].gathered, 12);
     EXPECT_EQ(experience[1].gathered, 0);
     EXPECT_EQ(hp(1), 0) << "an earlier level must not refill the dead";
+
+    battle.exp_reward = 27;
+    pay_rewards(battle);
+    EXPECT_EQ(experience[0].gathered, 12 + 14) << "halves go to the even neighbour";
 }
 
 }  // namespace

@@ -96,6 +96,12 @@ TEST_F(Targets, Preferences) {
     attack.preference_stat = 30000;
     EXPECT_EQ(pick(0, strongest), 4);
 
+    // Beside the hero, whose feet are at y 122: one of them 6 pixels higher, and a tall one level.
+    battle.sprites[4].position = {222, 82};
+    battle.sprites[5].position = {222, 42};
+    battle.sprites[5].height = 80;
+    EXPECT_EQ(pick(0, closest), 5) << "the distance is between the feet, not the heads";
+
     attack.target_class = TargetClass::everyone;
     EXPECT_EQ(pick(0, first), 4) << "a hero looks at the enemies first";
     EXPECT_EQ(pick(4, first), 0);
