@@ -98,6 +98,7 @@ TEST_F(Attacks, WhereThePatternsStart) {
         SpriteSlot sprite;
         Point start;
         int altitude = 0;
+        TargetSetting setting = TargetSetting::one;
     };
     game.attack(0).move = Move::spin;  // Keeps the sprites where they were put for a while.
     line_up({0});
@@ -112,10 +113,13 @@ TEST_F(Attacks, WhereThePatternsStart) {
              {Pattern::ring, {0, 1}, 13, {248, 62}},
              {Pattern::wave, {0}, 23, {-50, 74}},
              {Pattern::wave, {0, 1}, 23, {-50, 165}},
+             {Pattern::wave, {0}, 23, {-50, 165}, 0, TargetSetting::all},
          }) {
         SCOPED_TRACE(to_int(one.pattern));
         set_up();
-        edit(0).pattern = AnimationPattern{to_int(one.pattern)};
+        AttackData& attack = edit(0);
+        attack.pattern = AnimationPattern{to_int(one.pattern)};
+        attack.target_setting = one.setting;
         start_script(4, 0, one.targets);
         animate();
         EXPECT_EQ(place(one.sprite), one.start);

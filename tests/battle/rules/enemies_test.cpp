@@ -1,4 +1,5 @@
 #include "battle/arena.h"
+#include "battle/rules/deaths.h"
 #include "battle/rules/enemy_choice.h"
 #include "battle/rules/loot.h"
 #include "gamebuilder/music.h"
@@ -122,6 +123,18 @@ TEST_F(Enemies, ASuccessorKeepsTheBattleGoingAndInheritsNothing) {
     EXPECT_EQ(slots(), "00000001");
     EXPECT_EQ(battle.battle_outcome, BattleOutcome::undecided);
     EXPECT_FALSE(battle.sprites[11].mirrored || battle.sprites[11].runs_off);
+}
+
+TEST_F(Enemies, ARunawayTakesTheTicksToLeaveRoundedToEven) {
+    game.enemy(1).flees_on_death = true;
+    line_up({1});
+    set_up();
+    hp(4) = 0;
+    for (const auto& [x, ticks] : {std::pair{101, 14}, std::pair{91, 12}}) {
+        battle.sprites[4].position.x = x;  // and 34 wide
+        start_death(battle, 4);
+        EXPECT_EQ(battle.sprites[4].vanish_countdown, ticks) << x;
+    }
 }
 
 TEST_F(Enemies, MinionsDieWithTheBossAndTheHiddenNeedNotDie) {
