@@ -162,6 +162,16 @@ TEST(DebugKeys, SteerTheCamera) {
     EXPECT_EQ(camera_x, 0);
 }
 
+TEST(DebugKeys, TheirMessagesLastNoLongerThanTheMapsName) {
+    GameBuilder game;
+    game.map(0).name_ticks = 14;
+    Play play(game);
+    play.wait_frames(15);
+    play.tap(Key::f7);
+    EXPECT_TRUE(has_option(GameOption::level_up_bug));
+    EXPECT_NOT_SHOWN("levelup bug enabled");
+}
+
 TEST(DebugKeys, TheTagDebuggerScrollsAndSwitchesTags) {
     GameBuilder game;
     game.tag_name(5) = "Gate open";

@@ -99,7 +99,9 @@ TEST(SavedGames, AProgramStartedAnewLoadsWhatWasSaved) {
 }
 
 TEST(SavedGames, AQuickLoadGoesBackToTheQuickSaveIfThereIsOne) {
-    Play play(two_maps());
+    GameBuilder game = two_maps();
+    game.map(0).each_step_script = game.add_script({inc_var(global_var(2))});
+    Play play(game);
     play.walk_to({2, 2});
     gold = 8;
     play.quick_load();
@@ -107,14 +109,16 @@ TEST(SavedGames, AQuickLoadGoesBackToTheQuickSaveIfThereIsOne) {
     EXPECT_EQ(gold, 8);
 
     play.quick_save();
+    const int steps_when_saved = global[2];
     play.walk_to({5, 7});
     gold = 9;
     play.quick_load();
-    play.wait_frames(1);
+    play.wait_frames(2);
     EXPECT_EQ(play.map(), 0);
     EXPECT_EQ(play.tile(), (Point{2, 2}));
     EXPECT_EQ(gold, 8);
     EXPECT_EQ(global[1], 99) << "the load script is told -1";
+    EXPECT_EQ(global[2], steps_when_saved + 1) << "the loaded tile counts as arrived on";
 }
 
 TEST(SavedGames, ASaveThatFailsIsShownEvenOnAFadedScreen) {
