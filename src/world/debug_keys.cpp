@@ -25,6 +25,9 @@ namespace {
 constexpr int min_speed_control = 10;
 constexpr int max_speed_control = 160;
 
+// In the place of the map's name, so only a map that shows its name this long shows them.
+constexpr int debug_message_ticks = 15;
+
 void snap_leader_to_grid() {
     leader_walker().put_at(position_of(leader_tile()));
     leader_walker().stop();
@@ -54,7 +57,7 @@ void toggle_level_up_bug() {
     const bool enabled = !has_option(GameOption::level_up_bug);
     set_option(GameOption::level_up_bug, enabled);
     map_name_text = enabled ? "levelup bug enabled" : "levelup bug disabled";
-    map_name_ticks = 15;
+    map_name_ticks = debug_message_ticks;
 }
 
 void cycle_script_debugger() {
