@@ -67,6 +67,19 @@ TEST(MainLoop, AMenuMayLetPlayGoOnAndOpenABox) {
     EXPECT_EQ(play.box(), 1);
 }
 
+TEST(MainLoop, ThePartyCannotWalkWhileItsVehicleRises) {
+    GameBuilder game;
+    game.map(0).add_npc({5, 6}, {.vehicle = 0});
+    game.vehicle(0) = {.height = 20};
+    Play play(game);
+    play.use();
+    play.wait_until([] { return vehicle_state.transitions.rising; }, 1);
+    play.hold(Key::right);
+    play.wait_until([] { return !vehicle_state.transitions.any(); }, 1);
+    EXPECT_EQ(play.position(), (Point{100, 120}));
+    EXPECT_GT(cat_z[0], 0);
+}
+
 TEST(MainLoop, DeathFadesToRedUnlessAScriptTakesOver) {
     GameBuilder game;
     game.general.death_script = game.add_script({inc_var(global_var(0)), cmd::set_death_script(0)});
