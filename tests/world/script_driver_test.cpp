@@ -7,6 +7,7 @@
 #include "script/variables.h"
 #include "support/files.h"
 #include "support/play.h"
+#include "world/map/encounters.h"
 #include "world/state/npcs.h"
 #include "world/state/play_state.h"
 
@@ -104,6 +105,14 @@ TEST(ScriptWaits, ABattleGivesItsResult) {
     play.tap_until(Key::space, [] { return !any_script_runs(); });
     EXPECT_EQ(global[0], 11);
     EXPECT_EQ(needf, 1) << "the script goes on while the screen is dark";
+}
+
+TEST(ScriptRequests, AMapEnteredAnewStartsANewCountdown) {
+    Play play(with_script({cmd::teleport(0, 3, 4)}));
+    battle_countdown = 1;
+    start(play);
+    EXPECT_EQ(play.tile(), (Point{3, 4}));
+    EXPECT_GE(battle_countdown, 40);
 }
 
 TEST(ScriptWaits, AScriptInAnImpossibleStateIsReported) {
