@@ -84,8 +84,9 @@ void start_new_game() {
 
 void enter_first_map() {
     enter_map();
+    // The map was entered before the tables were filled, so its refresh of the tags missed them.
     load_tag_tables();
-    update_hero_tags();
+    update_party_tags();
     needf = 1;
     arrival_pending = true;
     move_heroes();

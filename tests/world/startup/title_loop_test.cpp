@@ -94,6 +94,18 @@ TEST(NewGame, StartsWithTheFirstHeroAndFiresItsScripts) {
     EXPECT_EQ(global[0], 321) << "the script started last runs first";
 }
 
+TEST(NewGame, FindsTheTagsOfTheFirstHeroAndItsWeaponSetFromTheFirstTick) {
+    GameBuilder game;
+    game.hero(0).have_tag = 10;
+    game.item(0) = {.have_tag = 20, .equipped_tag = 21, .active_equipped_tag = 22};
+    const Play play(game);
+
+    EXPECT_TRUE(tag_is_on(10));
+    EXPECT_TRUE(tag_is_on(20));
+    EXPECT_TRUE(tag_is_on(21));
+    EXPECT_TRUE(tag_is_on(22));
+}
+
 TEST(TitleLoop, ANewPlayThroughStartsFromTheGamesOwnData) {
     GameBuilder game = game_with_title();
     game.general.money = 5;
