@@ -82,6 +82,9 @@ void clear_play_through() {
     clear_progress();
     clear_overlays();
     release_all_scripts();
+    // A timer of the last play-through would start its scripts, end the game or cut every battle
+    // short in the next.
+    plot_timers = {};
     clear_picture_caches();
 }
 

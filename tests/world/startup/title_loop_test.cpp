@@ -8,6 +8,7 @@
 #include "gamebuilder/music.h"
 #include "party/roster.h"
 #include "party/rules/inventory.h"
+#include "script/timers.h"
 #include "script/variables.h"
 #include "support/backend/mixer.h"
 #include "support/files.h"
@@ -135,6 +136,21 @@ TEST(TitleLoop, ANewPlayThroughStartsFromTheGamesOwnData) {
     EXPECT_EQ(party[20], 0);
     EXPECT_FALSE(is_suspended(Suspend::npcs));
     EXPECT_NE(load_formation(0).music, 9);
+}
+
+TEST(TitleLoop, ATimerOfTheLastPlayThroughDoesNotRunIntoTheNext) {
+    Play play(game_with_title());
+    play.use();
+    plot_timers[0] = {.count = 20, .speed = 1, .trigger = PlotTimer::trigger_ends_game};
+    plot_timers[1] = {.speed = -2, .flags = PlotTimer::flag_ends_battle};
+    end_play_through(play);
+    ASSERT_TRUE(shows_title());
+
+    play.use();
+    play.wait_frames(40);
+    EXPECT_TRUE(play.tick_on_map()) << "the new game goes on";
+    EXPECT_EQ(plot_timers[0].speed, 0);
+    EXPECT_EQ(plot_timers[1].speed, 0) << "it would end every battle at once";
 }
 
 TEST(TitleLoop, TheLoadScreenFollowsTheTitleOnceThereIsASave) {
