@@ -6,6 +6,7 @@
 #include "script/instances.h"
 #include "script/variables.h"
 #include "support/files.h"
+#include "support/hero_stats.h"
 #include "support/play.h"
 #include "world/map/encounters.h"
 #include "world/state/npcs.h"
@@ -113,6 +114,20 @@ TEST(ScriptRequests, AMapEnteredAnewStartsANewCountdown) {
     start(play);
     EXPECT_EQ(play.tile(), (Point{3, 4}));
     EXPECT_GE(battle_countdown, 40);
+}
+
+TEST(ScriptWaits, ABattleThatKillsThePartyHandsItToTheDeathScript) {
+    GameBuilder game = with_script({set_var(result, cmd::fight_formation(0) + 10)});
+    game.general.death_script = game.add_script({inc_var(global_var(1))});
+    game.enemy(0).attacks = {0};
+    game.enemy(0).stats.attack = 60;
+    Play play(game);
+    start(play);
+    play.wait_until([] { return !any_script_runs(); }, 100);
+    EXPECT_EQ(global[0], 10);
+    EXPECT_EQ(global[1], 1);
+    EXPECT_FALSE(game_over);
+    EXPECT_TRUE(play.wait_for_map(5));
 }
 
 TEST(ScriptWaits, AScriptInAnImpossibleStateIsReported) {
