@@ -10,6 +10,7 @@
 #include "core/input/mouse.h"
 #include "core/video/palette.h"
 #include "core/video/present.h"
+#include "data/combat/formations.h"
 #include "data/general/general_data.h"
 #include "data/general/play_clock.h"
 #include "data/map/map_header.h"
@@ -109,6 +110,8 @@ void carry_out_load_request() {
     const std::optional<int> slot = std::exchange(load_request, std::nullopt);
     if (!slot || !slot_holds_game(*slot)) return;
     reset_game_state();
+    // Scripts may have changed the working copies; the loaded game starts from the game's own.
+    copy_battle_data_to_temp();
     place_party_at_start();
     fade_out_of_play();
     needf = 1;

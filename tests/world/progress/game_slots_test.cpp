@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/video/palette.h"
+#include "data/combat/formations.h"
 #include "data/general/general_data.h"
 #include "data/general/tags.h"
 #include "gamebuilder/commands.h"
@@ -119,6 +120,16 @@ TEST(SavedGames, AQuickLoadGoesBackToTheQuickSaveIfThereIsOne) {
     EXPECT_EQ(gold, 8);
     EXPECT_EQ(global[1], 99) << "the load script is told -1";
     EXPECT_EQ(global[2], steps_when_saved + 1) << "the loaded tile counts as arrived on";
+}
+
+TEST(SavedGames, ALoadInPlayStartsFromTheGamesOwnBattleData) {
+    Play play(GameBuilder{});
+    const int music = load_formation(0).music;
+    play.quick_save();
+    write_formation_music(0, music + 5);
+    play.quick_load();
+    play.wait_frames(1);
+    EXPECT_EQ(load_formation(0).music, music) << "as after a load from the title";
 }
 
 TEST(SavedGames, ASaveThatFailsIsShownEvenOnAFadedScreen) {
