@@ -81,7 +81,9 @@ void set_up_battle(BattleState& battle, int formation) {
     load_battle_backdrop(battle, battle.formation.backdrop);
 
     kill_bossless_at_start(battle);
-    check_enemies_beaten(battle);
+    // Heroes are counted too: a party that comes in without HP would otherwise wait for ever, since
+    // no enemy would find a target and nothing else decides the battle.
+    check_battle_end(battle);
 }
 
 }  // namespace keldrave

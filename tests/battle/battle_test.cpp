@@ -105,6 +105,16 @@ TEST_F(WholeBattle, AWipeOutEndsTheGame) {
     EXPECT_EQ(bstack_size(), 0);
 }
 
+TEST_F(WholeBattle, APartyThatComesInWithoutHpHasLostAtOnce) {
+    game.enemy(0).attacks = {0};
+    gather(2);
+    party_stats[0].current[Stat::hp] = 0;
+    party_stats[1].current[Stat::hp] = 0;
+    fight().wait_until_finished(2);
+    EXPECT_EQ(result, false);
+    EXPECT_TRUE(game_over);
+}
+
 TEST_F(WholeBattle, RunningAwayKeepsTheWoundsAndPaysNothing) {
     game.enemy(0).attacks = {0};
     game.enemy(1) = {.stats = {}, .gold = 50};
