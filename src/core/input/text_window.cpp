@@ -12,6 +12,9 @@ namespace {
 // The glyphs are stretched to twice their height.
 constexpr int line_height = 2 * glyph_size;
 
+// The window shows every colour but 0 as white.
+constexpr int ink = 1;
+
 // The window is two pages wide, so a line is drawn in halves.
 void draw_line(std::string_view line, int top, std::span<std::uint8_t> window) {
     for (int left = 0; left < text_window_width; left += screen_width) {
@@ -29,7 +32,7 @@ void draw_line(std::string_view line, int top, std::span<std::uint8_t> window) {
 void show_text_in_window(std::string_view text) {
     load_default_font(font_data);
     set_font(font_data);
-    set_text_color(1);
+    set_text_color(ink);
 
     std::vector<std::uint8_t> window(std::size_t{text_window_width} * text_window_height);
     for (int top = 0; top < text_window_height && !text.empty(); top += line_height) {
