@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "core/audio/music.h"
 #include "core/base/numbers.h"
 #include "core/base/word_arrays.h"
 #include "core/files/game_paths.h"
@@ -40,7 +41,7 @@ std::string read_item_name(int item) {
 }
 
 std::string read_song_name(int song, bool numbered) {
-    if (song == -1) return "-none-";
+    if (song == no_song) return "-none-";
     std::vector<int> words(get_current_binsize(BinSize::song_name) / bytes_per_word);
     read_record(song_names_file(), song, words);
     const std::string name = read_buffer_byte_string(words, 0, max_song_name_length);

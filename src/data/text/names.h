@@ -15,7 +15,7 @@ std::string read_map_name(int map);
 std::string read_attack_name(int attack);
 std::string read_item_name(int item);
 
-// "-none-" for -1. With `numbered`, the song's number and a blank come first.
+// "-none-" for `no_song`. With `numbered`, the song's number and a blank come first.
 std::string read_song_name(int song, bool numbered = false);
 
 // Takes a tag condition: 0 has no name, 1 is "Never" and -1 "Always".
