@@ -39,9 +39,9 @@ std::vector<int> slots_by_rising_worth() {
 
 // By up to a quarter, when the whole cache is asked for.
 int lowered_target(int target) {
-    constexpr int half = script_cache_max_words / 2;
+    constexpr int half = max_script_cache_words / 2;
     if (target <= half) return target;
-    return round_half_even(target * (1 - (target - half) * 0.5 / script_cache_max_words));
+    return round_half_even(target * (1 - (target - half) * 0.5 / max_script_cache_words));
 }
 
 void evict(int slot) {
@@ -70,7 +70,7 @@ std::optional<int> load_script_file(int id) {
     std::optional<CompiledScript> script = read_script_file(id);
     if (!script) return std::nullopt;
 
-    const int room_for_others = script_cache_max_words - script->size();
+    const int room_for_others = max_script_cache_words - script->size();
     if (script_cache_words() > room_for_others || script_cache_count() == script_cache_slots) {
         evict_scripts(room_for_others);
     }

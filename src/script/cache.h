@@ -11,7 +11,7 @@
 namespace keldrave {
 
 constexpr int script_cache_slots = 128;
-constexpr int script_cache_max_words = max_script_words;
+constexpr int max_script_cache_words = max_script_words;
 
 struct ScriptCacheEntry {
     int id = no_script;

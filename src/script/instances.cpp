@@ -15,7 +15,7 @@ namespace keldrave {
 
 std::array<ScriptInst, max_script_insts> script_insts;
 int nowscript = -1;
-std::array<int, heap_capacity + 1> heap;
+std::array<int, max_heap_values + 1> heap;
 IntList script_stack;
 
 namespace {
@@ -91,7 +91,7 @@ StartResult start_script(int trigger, StartMode mode, std::string_view kind_text
     ScriptCacheEntry& entry = script_cache[*slot];
     ++entry.uses;
     stamp_script_use(entry);
-    if (heap_in_use() + entry.script.locals > heap_capacity) {
+    if (heap_in_use() + entry.script.locals > max_heap_values) {
         return refuse_start("Script heap overflow", kind_text, id);
     }
     push_instance(*slot, mode);

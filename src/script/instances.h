@@ -16,7 +16,7 @@
 namespace keldrave {
 
 constexpr int max_script_insts = 128;
-constexpr int heap_capacity = 2048;
+constexpr int max_heap_values = 2048;
 
 enum class ScriptState {
     none = 0,
@@ -65,7 +65,7 @@ extern std::array<ScriptInst, max_script_insts> script_insts;
 extern int nowscript;
 
 // The locals of all instances, each script's arguments first.
-extern std::array<int, heap_capacity + 1> heap;
+extern std::array<int, max_heap_values + 1> heap;
 
 inline bool any_script_runs() {
     return nowscript >= 0;

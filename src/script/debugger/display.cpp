@@ -55,8 +55,8 @@ void draw_meter(int used, int capacity, int y, UiColor color, int page) {
 
 void draw_meters(int page) {
     fill_rect(0, 0, screen_width, 4, ui_colors[UiColor::background], page);
-    draw_meter(script_cache_words(), script_cache_max_words, 0, UiColor::selected, page);
-    draw_meter(heap_in_use(), heap_capacity, 2, UiColor::selected_blink, page);
+    draw_meter(script_cache_words(), max_script_cache_words, 0, UiColor::selected, page);
+    draw_meter(heap_in_use(), max_heap_values, 2, UiColor::selected_blink, page);
 }
 
 void draw_state_text(Pen& pen) {
