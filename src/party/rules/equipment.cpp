@@ -97,11 +97,11 @@ void change_equipment(int item_plus_1, PartySlot slot, int place) {
 }
 
 void set_default_weapon(PartySlot slot, int item_plus_1) {
-    const int held = equipment[slot][weapon_slot];
-    const bool held_default = is_default_weapon(held, slot, weapon_slot);
+    const int held_plus_1 = equipment[slot][weapon_slot];
+    const bool held_default = is_default_weapon(held_plus_1, slot, weapon_slot);
     unequip_item(slot, weapon_slot, ReEquip::no);
     party_stats[slot][HeroValue::default_weapon] = item_plus_1;
-    equip_item(held_default ? item_plus_1 : held, slot, weapon_slot);
+    equip_item(held_default ? item_plus_1 : held_plus_1, slot, weapon_slot);
 }
 
 EquipChoices equip_choices(PartySlot slot) {
