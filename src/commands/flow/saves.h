@@ -72,15 +72,20 @@ inline std::span<int> exchanged_globals(int first, int last) {
     return std::span(global).subspan(first, last - first + 1);
 }
 
-// A `first` of -1 takes them all. A `last` of -1 only yields the saved value of the first.
+// What import_globals takes for `first`, and for `last` when it should only yield the saved value
+// of the first.
+constexpr int all_globals = -1;
+constexpr int only_the_first = -1;
+
 inline int import_globals(int number, int first, int last) {
     if (!is_slot_number(number)) return 0;
-    if (first == -1) {
+    if (first == all_globals) {
         first = 0;
         last = last_slot_global;
     }
     std::array<int, 1> single{};
-    load_slot_globals(number - 1, first, last == -1 ? single : exchanged_globals(first, last));
+    load_slot_globals(number - 1, first,
+                      last == only_the_first ? single : exchanged_globals(first, last));
     return single.front();
 }
 
