@@ -97,9 +97,10 @@ inline int search_string(int string, int wanted, int start) {
 
 // Keeps `count` characters from `start` on. Start -1 strips the blanks off both ends instead.
 inline void trim_string(int string, int start, int count) {
+    constexpr int only_blanks = -1;
     if (!is_string(string)) return;
     std::string& text = text_of(string);
-    if (start == -1) {
+    if (start == only_blanks) {
         text = without_outer_blanks(text);
     } else if (start > string_length(string) || count < 1) {
         text.clear();

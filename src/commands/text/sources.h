@@ -60,10 +60,11 @@ inline void song_name_to_string(int string, int song) {
 // Only an `expand` of -1 leaves the text codes as they are. The zero bytes that fill up a short
 // line come with it.
 inline void box_line_to_string(int string, int box, int line, int expand) {
+    constexpr int keep_codes = -1;
     if (!is_string(string)) return;
     const TextBox record = read_text_box(clamp(box, 0, gen[Gen::last_text_box]));
     const std::string& text = record.lines[nearest_index(line, record.lines)];
-    text_of(string) = without_outer_blanks(expand == -1 ? text : expand_text_codes(text));
+    text_of(string) = without_outer_blanks(expand == keep_codes ? text : expand_text_codes(text));
 }
 
 inline void literal_to_string(int string, int offset) {
