@@ -43,7 +43,7 @@ inline void set_timer(int number, int count, int speed, int trigger, int string,
     if (speed == unchanged && timer.speed == 0) timer.speed = default_speed;
     if (trigger != unchanged) timer.trigger = trigger;
     if (is_index(string, plot_strings)) {
-        timer.pstring = string + 1;
+        timer.pstring = plus_1(string);
         show_timer_count(timer);
     }
     if (flags != unchanged) timer.flags = flags;

@@ -60,7 +60,7 @@ inline int definition_of_npc(int reference) {
 
 inline void set_npc_definition(int reference, int definition) {
     NPCInst* npc = find_npc(reference);
-    if (npc && is_npc_definition(definition)) npc->id = definition + 1;
+    if (npc && is_npc_definition(definition)) npc->id = plus_1(definition);
 }
 
 // It takes the last free instance, with the walk frame and extra words that were left there.

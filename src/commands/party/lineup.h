@@ -53,7 +53,7 @@ inline void add_hero(int hero) {
 
 inline void delete_hero(int hero) {
     constexpr int last_deletable_hero = 59;
-    remove_hero(clamp(hero, 0, last_deletable_hero) + 1);
+    remove_hero(plus_1(clamp(hero, 0, last_deletable_hero)));
 }
 
 inline void swap_hero_out(int hero) {
