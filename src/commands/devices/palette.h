@@ -14,8 +14,6 @@
 
 namespace keldrave::commands {
 
-constexpr int level_step = 4;
-
 // Colours that scripts make have it set. Only scripts ever look at it.
 constexpr int top_byte = ~rgb(255, 255, 255);
 
@@ -30,14 +28,15 @@ constexpr void set_components(int& color, const Components& values) {
     color = (color & top_byte) | rgb(clamp_byte(red), clamp_byte(green), clamp_byte(blue));
 }
 
-// 0 is black and 63 is 255.
-constexpr int component_of_level(int level) {
+// A level beyond 0..63 counts as the nearer end.
+constexpr int nearest_component_of_level(int level) {
     constexpr int max_level = 63;
-    return level <= 0 ? 0 : smaller(level, max_level) * level_step + level_step - 1;
+    return component_of_level(clamp(level, 0, max_level));
 }
 
 inline void fade_out(int red, int green, int blue) {
-    fade_screen_out(component_of_level(red), component_of_level(green), component_of_level(blue));
+    fade_screen_out(nearest_component_of_level(red), nearest_component_of_level(green),
+                    nearest_component_of_level(blue));
 }
 
 inline void show_palette() {
@@ -101,7 +100,7 @@ inline int read_color_level(int index, int component) {
 inline void write_color_level(int index, int component, int level) {
     Components values = components_of(read_palette_entry(index));
     if (!is_index(index, master_palette) || !is_index(component, values)) return;
-    values[component] = component_of_level(level);
+    values[component] = nearest_component_of_level(level);
     set_components(master_palette[index], values);
 }
 

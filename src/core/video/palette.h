@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/base/numbers.h"
+
 namespace keldrave {
 
 constexpr int palette_size = 256;
@@ -25,6 +27,14 @@ constexpr int green_of(int color) {
 
 constexpr int blue_of(int color) {
     return color & 0xff;
+}
+
+// Old palettes and scripts count a component in levels of 0..63, each of which is four of ours. 0
+// stays black and 63 is 255.
+constexpr int level_step = 4;
+
+constexpr int component_of_level(int level) {
+    return level == 0 ? 0 : wrapping_add(wrapping_mul(level, level_step), level_step - 1);
 }
 
 // The game's colours. A change shows only after `set_palette` or a fade.

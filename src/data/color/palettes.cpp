@@ -39,10 +39,6 @@ void append_channels(std::vector<std::uint8_t>& bytes, const Palette& palette) {
     }
 }
 
-int from_six_bits(int channel) {
-    return channel == 0 ? 0 : channel * 4 + 3;
-}
-
 Palette load_old_master_palette() {
     std::array<int, master_palette_bytes> channels{};
     load_bsave(game_lump(".mas"), channels,
@@ -50,8 +46,8 @@ Palette load_old_master_palette() {
     Palette palette{};
     int next = 0;
     for (int& color : palette) {
-        color = rgb(from_six_bits(channels[next]), from_six_bits(channels[next + 1]),
-                    from_six_bits(channels[next + 2]));
+        color = rgb(component_of_level(channels[next]), component_of_level(channels[next + 1]),
+                    component_of_level(channels[next + 2]));
         next += channel_count;
     }
     return palette;
