@@ -28,13 +28,20 @@ void move_joystick(int move) {
 
 std::uint8_t random_key(Dice& dice) {
     constexpr Key arrows[] = {Key::up, Key::down, Key::down, Key::left, Key::right};
+    // Escape held in a battle is how the party runs away.
+    constexpr Key held[] = {Key::up, Key::down, Key::left, Key::right, Key::escape};
+    // What the full script debugger answers to, once it has stopped play.
+    constexpr Key debugger_keys[] = {Key::s,       Key::f,         Key::u,     Key::w,
+                                     Key::n,       Key::v,         Key::v,     Key::page_up,
+                                     Key::page_up, Key::page_down, Key::minus, Key::equals};
     const int percent = dice.below(100);
     if (percent < 30) return to_int(Key::none);
     if (percent < 60) return to_int(Key::space);
     if (percent < 86) return to_int(dice.among(arrows));
-    if (percent < 89) return first_hold + to_int(dice.among(arrows));
+    if (percent < 89) return first_hold + to_int(dice.among(held));
     if (percent < 95) return to_int(Key::escape);
     if (percent < 96) return to_int(Key::f1) + dice.below(10);
+    if (percent < 97) return to_int(dice.among(debugger_keys));
     return dice.below(dice.one_in(3) ? 256 : first_hold);
 }
 
