@@ -62,6 +62,8 @@ Attack attack(int n) {
                      .caption = n % 3 == 0 ? "Caption" : "",
                      .caption_ticks = n % 4};
     if (n % 13 == 12) attack.item_costs = {{.item = 6}};
+    // An enemy's last resort, and one hero's spell: the party runs away from it.
+    attack.party_runs = n == attack_count - 1;
     for (const int flag : {n, 3 * n + 1})
         attack.*attack_flags[flag % std::size(attack_flags)] = true;
     return attack;
