@@ -18,12 +18,62 @@
 namespace keldrave {
 namespace {
 
-// The tile that each instance stands on or walks to. Keeping them at hand through a tick spares
-// working out 300 of them for every step that begins.
-using TargetTiles = std::array<Point, npc_inst_count>;
-
 Point target_of(const NPCInst& npc) {
     return target_tile(npc_position(npc), {npc.xgo, npc.ygo});
+}
+
+// The tile that each instance stands on or walks to, kept at hand through a tick. The instances are
+// also chained by a hash of their tile, so that a crowd in which every NPC tries a step in every
+// tick need not compare all 300 tiles for each step.
+struct TargetTiles {
+    static constexpr int bucket_count = 512;
+    static constexpr int none = -1;
+
+    std::array<Point, npc_inst_count> tile;
+    std::array<int, bucket_count> first;
+    std::array<int, npc_inst_count> next;
+    std::array<int, npc_inst_count> previous;
+};
+
+int bucket_of(Point tile) {
+    const auto mixed = static_cast<std::uint32_t>(tile.x) * 0x9E3779B1u ^
+                       static_cast<std::uint32_t>(tile.y) * 0x85EBCA77u;
+    return static_cast<int>((mixed >> 16) % TargetTiles::bucket_count);
+}
+
+void link(TargetTiles& targets, int instance) {
+    int& first = targets.first[bucket_of(targets.tile[instance])];
+    targets.previous[instance] = TargetTiles::none;
+    targets.next[instance] = first;
+    if (first != TargetTiles::none) targets.previous[first] = instance;
+    first = instance;
+}
+
+void unlink(TargetTiles& targets, int instance) {
+    const int next = targets.next[instance];
+    const int previous = targets.previous[instance];
+    if (next != TargetTiles::none) targets.previous[next] = previous;
+    if (previous != TargetTiles::none) {
+        targets.next[previous] = next;
+    } else {
+        targets.first[bucket_of(targets.tile[instance])] = next;
+    }
+}
+
+void note_target(TargetTiles& targets, int instance) {
+    const Point tile = target_of(npc_insts[instance]);
+    if (tile == targets.tile[instance]) return;
+    unlink(targets, instance);
+    targets.tile[instance] = tile;
+    link(targets, instance);
+}
+
+void note_all_targets(TargetTiles& targets) {
+    targets.first.fill(TargetTiles::none);
+    for (int instance = 0; instance < npc_inst_count; ++instance) {
+        targets.tile[instance] = target_of(npc_insts[instance]);
+        link(targets, instance);
+    }
 }
 
 Direction random_direction() {
@@ -91,8 +141,9 @@ bool meets_wall(Walker walker) {
 bool meets_other_npc(int instance, const TargetTiles& targets) {
     if (is_suspended(Suspend::obstruction)) return false;
     const Point target = target_of(npc_insts[instance]);
-    for (int other = 0; other < npc_inst_count; ++other) {
-        if (targets[other] == target && other != instance && is_shown(npc_insts[other])) {
+    for (int other = targets.first[bucket_of(target)]; other != TargetTiles::none;
+         other = targets.next[other]) {
+        if (targets.tile[other] == target && other != instance && is_shown(npc_insts[other])) {
             return true;
         }
     }
@@ -130,7 +181,7 @@ void step_npc(int instance, TargetTiles& targets) {
     NPCInst& npc = npc_insts[instance];
     if (is_first_phase()) advance_walk_frame(npc.walk_frame);
     walk(instance, targets);
-    targets[instance] = target_of(npc);
+    note_target(targets, instance);
     if (definition_of(npc).activation == NpcActivation::touch && !is_box_shown() &&
         within_touch(npc_position(npc), leader_position())) {
         use_npc(instance, NpcUseMode::touch);
@@ -148,16 +199,14 @@ void carry_with_leader(NPCInst& vehicle) {
 
 void move_npcs() {
     TargetTiles targets;
-    for (int instance = 0; instance < npc_inst_count; ++instance) {
-        targets[instance] = target_of(npc_insts[instance]);
-    }
+    note_all_targets(targets);
     const bool may_start_steps = !is_suspended(Suspend::npcs);
     for (int instance = 0; instance < npc_inst_count; ++instance) {
         NPCInst& npc = npc_insts[instance];
         if (!is_shown(npc)) continue;
         if (is_ridden_npc(instance)) {
             carry_with_leader(npc);
-            targets[instance] = target_of(npc);
+            note_target(targets, instance);
             continue;
         }
         const Walker walker = npc_walker(npc);
