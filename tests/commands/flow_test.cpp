@@ -186,7 +186,11 @@ TEST(DataWords, TagsGlobalsAndHeaderWords) {
 
 TEST(DataWords, TheOutsideTileChangesAtOnce) {
     ScriptedPlay play;
-    play.run({{cmd::write_map_header(5, 2)}, {cmd::put_camera(-50, -50)}});
+    play.run({{cmd::write_map_header(5, 1)},
+              {cmd::put_camera(-50, -50)},
+              {cmd::write_map_header(6, 9)}});
+    EXPECT_EQ(play.pixel(0, 0), builder::default_tile_color(0));
+    play.run({{cmd::write_map_header(5, 2)}});
     EXPECT_EQ(play.pixel(0, 0), builder::default_tile_color(0));
     play.run({{cmd::write_map_header(6, 9)}});
     EXPECT_EQ(play.pixel(0, 0), builder::default_tile_color(9));

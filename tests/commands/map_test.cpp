@@ -1,4 +1,5 @@
 #include "commands/scripted_play.h"
+#include "world/state/npcs.h"
 #include "world/state/trail.h"
 
 namespace keldrave::test {
@@ -55,36 +56,39 @@ GameBuilder four_npcs() {
 }
 
 TEST(NpcCommands, OneNpc) {
-    ScriptedPlay(four_npcs())
-        .run({
-            {cmd::npc_y(-4), 3},
-            {cmd::npc_y(1), 0},
-            {cmd::put_npc(0, 45, 999)},
-            {cmd::npc_pixel_x(-1), 45},
-            {cmd::npc_pixel_y(-1), 180},
-            {cmd::set_npc_position(0, 0, 7)},
-            {cmd::check_npc_wall(0, 3), 1},
-            {cmd::check_npc_wall(0, 1), 0},
-            {cmd::set_npc_direction(0, -7)},
-            {cmd::walk_npc(0, 4, 1)},
-            {cmd::npc_direction(0), 3},
-            {cmd::npc_standing(0), 1},
-            {cmd::npc_standing(1), 0},
-            {cmd::walk_npc(0, 1, 2)},
-            {cmd::npc_moving(0), 1},
-            {cmd::npc_standing(0), 0},
-            {cmd::wait_for_npc(0)},
-            {cmd::npc_x(0), 2},
-            {cmd::npc_direction(0), 1},
-            {cmd::set_npc_frame(0, 5)},
-            {cmd::npc_frame(0), 1},
-            {cmd::set_npc_extra(0, 1, 11)},
-            {cmd::set_npc_extra(0, 2, 22)},
-            {cmd::set_npc_extra(0, -1, 33)},
-            {cmd::get_npc_extra(0, 3), 11},
-            {cmd::get_npc_extra(0, -2), 22},
-            {cmd::get_npc_extra(0, -1), 0},
-        });
+    ScriptedPlay play(four_npcs());
+    play.run({
+        {cmd::npc_y(-4), 3},
+        {cmd::npc_y(1), 0},
+        {cmd::put_npc(0, 45, 999)},
+        {cmd::npc_pixel_x(-1), 45},
+        {cmd::npc_pixel_y(-1), 180},
+        {cmd::set_npc_position(0, 0, 7)},
+        {cmd::check_npc_wall(0, 3), 1},
+        {cmd::check_npc_wall(0, 1), 0},
+        {cmd::set_npc_direction(0, -7)},
+        {cmd::walk_npc(0, 4, 1)},
+        {cmd::npc_direction(0), 3},
+        {cmd::npc_standing(0), 1},
+        {cmd::npc_standing(1), 0},
+        {cmd::walk_npc(0, 1, 2)},
+        {cmd::npc_moving(0), 1},
+        {cmd::npc_standing(0), 0},
+        {cmd::wait_for_npc(0)},
+        {cmd::npc_x(0), 2},
+        {cmd::npc_direction(0), 1},
+        {cmd::set_npc_frame(0, 5)},
+        {cmd::npc_frame(0), 1},
+        {cmd::set_npc_extra(0, 1, 11)},
+        {cmd::set_npc_extra(0, 2, 22)},
+        {cmd::set_npc_extra(0, -1, 33)},
+        {cmd::get_npc_extra(0, 3), 11},
+        {cmd::get_npc_extra(0, -2), 22},
+        {cmd::get_npc_extra(0, -1), 0},
+    });
+    // Snapshots store the two words in their places.
+    EXPECT_EQ(npc_insts[0].extra1, 11);
+    EXPECT_EQ(npc_insts[0].extra2, 22);
 }
 
 TEST(NpcCommands, SearchingCreatingAndRedefining) {
