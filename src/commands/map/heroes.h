@@ -65,12 +65,13 @@ inline bool hero_is_moving(int hero) {
     return is_walker(hero) && hero_walker(hero).is_moving();
 }
 
+// A walker never gets further than one tile in a tick.
 inline void set_hero_speed(int hero, int speed) {
     if (is_walker(hero)) hero_speed[hero] = clamp(speed, 0, tile_size);
 }
 
 inline int hero_frame(int hero) {
-    return picture_of_walk_frame(entry_or(hero_walk_frame, hero));
+    return is_walker(hero) ? picture_of_walk_frame(hero_walk_frame[hero]) : 0;
 }
 
 inline void set_hero_frame(int hero, int picture) {
