@@ -1,6 +1,7 @@
 #include "battle/rules/meters.h"
 
 #include "battle/arena.h"
+#include "core/base/random.h"
 #include "data/general/general_data.h"
 
 namespace keldrave::test {
@@ -70,8 +71,29 @@ TEST_F(Meters, PoisonAndRegenComeRoundAndCanEndTheBattle) {
     EXPECT_EQ(hero.damage_text.text, "+1");
 
     stat(4, Stat::poison) = 0;
-    tick(150);
+    battle.combatants[4].poison_accumulator = 0;  // At speed 10 it reaches 1500 in 150 ticks.
+    tick(149);
+    EXPECT_EQ(hp(4), 100);
+    tick();
     EXPECT_EQ(battle.battle_outcome, BattleOutcome::won);
+}
+
+TEST_F(Meters, TheSetUpDrawsBothStatusCountsOfEachCombatantAndThenTheMeters) {
+    gather();
+    seed_random(5);
+    std::array<int, 2 * combatant_count> counts{};
+    for (int& count : counts) count = random_below(2000);
+    std::array<int, combatant_count> meters{};
+    for (int& meter : meters) meter = random_below(500);
+
+    seed_random(5);
+    set_up();
+    for (CombatantId id = 0; id < combatant_count; ++id) {
+        const Combatant& combatant = battle.combatants[id];
+        EXPECT_EQ(combatant.poison_accumulator, counts[2 * id]) << id;
+        EXPECT_EQ(combatant.regen_accumulator, counts[2 * id + 1]) << id;
+        EXPECT_EQ(combatant.ready_meter, meters[id]) << id;
+    }
 }
 
 TEST_F(Meters, TheCapLimitsStatusDamageButNotItsText) {
