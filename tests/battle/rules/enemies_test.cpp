@@ -60,6 +60,9 @@ TEST_F(Enemies, TheListDependsOnHpAndCompany) {
     EXPECT_EQ(choice(), 2) << "alone, but without attacks for that";
     hp(4) = 0, hp(5) = 1;
     EXPECT_EQ(choice(5), 3);
+    hp(4) = 1;
+    battle.sprites[4].visible = false;
+    EXPECT_EQ(choice(5), 3) << "one that is off the screen is no company";
 }
 
 TEST_F(Enemies, WithoutMpOneWaitsAndAnotherLosesItsTurn) {
