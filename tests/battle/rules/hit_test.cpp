@@ -191,6 +191,8 @@ TEST_F(Hits, CuresPercentagesAndCaps) {
         {"to MP instead", sets(AttackFlag::hits_mp), 600, "80"},
         {"no text", sets(AttackFlag::no_damage_text), 520, ""},
         {"named", sets(AttackFlag::shows_name), 520, "80 Attack"},
+        {"only named", with(sets(AttackFlag::shows_name), sets(AttackFlag::no_damage_text)), 520,
+         "Attack"},
         {"overkill saturates",
          with([&] { stat(0, Stat::attack) = INT_MAX; }, [&] { element(0, {Affinity::weak}); }), 0,
          "2147483647"},
