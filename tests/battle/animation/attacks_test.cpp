@@ -176,6 +176,31 @@ TEST_F(Attacks, AnAttackerComesToTheNearSideOfItsTarget) {
     }
 }
 
+TEST_F(Attacks, AHeroLandsOnItsTargetAndAnEnemyJumpsAway) {
+    line_up({0});
+    gather();
+    set_up();
+    edit(0).attacker_animation = AttackerAnimation::land;
+    start_script(0, 0, {4});
+    animate();
+    // Centred on the enemy at (20, 30), 34 pixels square, with the feet on its bottom edge.
+    EXPECT_EQ(place(0), (Point{21, 24}));
+    EXPECT_EQ(battle.sprites[0].altitude, 180);
+    EXPECT_EQ(battle.sprites[0].frame, to_int(Pose::arm_raised));
+    EXPECT_TRUE(battle.sprites[0].visible);
+
+    set_up();
+    edit(0).attacker_animation = AttackerAnimation::jump;
+    start_script(4, 0, {0});
+    animate();
+    EXPECT_EQ(place(4), (Point{27, 30}));  // 50 pixels in steps of round(50 / 7)
+    EXPECT_EQ(battle.sprites[4].altitude, 20);
+    animate(10);
+    EXPECT_EQ(place(4), (Point{69, 30}));
+    EXPECT_EQ(battle.sprites[4].altitude, 200);
+    EXPECT_FALSE(battle.sprites[4].visible);
+}
+
 TEST_F(Attacks, AScatterDrawsTheHitsAndThenYBeforeX) {
     game.attack(0).move = Move::stay;
     game.attack(0).pattern = Pattern::scatter;
