@@ -222,6 +222,10 @@ TEST_F(Hits, TheDropIsRememberedForLaterAttacks) {
     strike();
     EXPECT_EQ(battle.combatants[4].memory.last_damager, 0);
     EXPECT_TRUE(battle.combatants[0].memory.remembered[4]);
+    attack.set(AttackFlag::forgets_targets);
+    strike();
+    EXPECT_FALSE(battle.combatants[0].memory.remembered.any()) << "it forgets after remembering";
+    attack.set(AttackFlag::forgets_targets, false);
 
     hp(4) = 600;
     attack.base_stat = BaseStat::last_damage_dealt;
