@@ -81,9 +81,11 @@ void set_up_battle(BattleState& battle, int formation) {
     load_battle_backdrop(battle, battle.formation.backdrop);
 
     kill_bossless_at_start(battle);
-    // Heroes are counted too: a party that comes in without HP would otherwise wait for ever, since
-    // no enemy would find a target and nothing else decides the battle.
-    check_battle_end(battle);
+    check_enemies_beaten(battle);
+    // A fallen hero stays on the field until an attack is over. But a party that comes in without
+    // HP has lost: against enemies that never act, nothing else would end the battle.
+    const auto is_dead = [&](CombatantId id) { return battle.combatants[id].is_dead(); };
+    if (std::ranges::all_of(hero_ids, is_dead)) battle.battle_outcome = BattleOutcome::lost;
 }
 
 }  // namespace keldrave

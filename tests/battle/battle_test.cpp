@@ -196,6 +196,7 @@ TEST_F(WholeBattle, AHeroWithoutHpLiesThereAndGetsNoMenu) {
     start().wait_frames(60);
     EXPECT_EQ(battle.menu_hero, 1);
     EXPECT_EQ(battle.sprites[0].frame, to_int(Pose::dead));
+    EXPECT_TRUE(battle.sprites[0].visible) << "it is cleared away when an attack is over";
 }
 
 // Mostly small numbers, so that the battle gets somewhere, with wild ones between them.

@@ -118,8 +118,12 @@ void clear_dead_combatant(BattleState& battle, CombatantId id, int& dead_count) 
     take_from_under_cursor(battle, id);
 }
 
-void check_battle_end(BattleState& battle) {
+void check_enemies_beaten(BattleState& battle) {
     if (is_side_beaten(battle, enemy_ids)) battle.battle_outcome = BattleOutcome::won;
+}
+
+void check_battle_end(BattleState& battle) {
+    check_enemies_beaten(battle);
     if (is_side_beaten(battle, hero_ids)) battle.battle_outcome = BattleOutcome::lost;
 }
 

@@ -24,7 +24,9 @@ void kill_bossless_at_start(BattleState& battle);
 // Enemies that its death calls in are taken off the count.
 void clear_dead_combatant(BattleState& battle, CombatantId id, int& dead_count);
 
-// Clears away the dead and sets `battle_outcome` from both sides; a draw is a defeat.
+// Both clear away the dead and set `battle_outcome`. The second looks at the heroes too, and a draw
+// is a defeat.
+void check_enemies_beaten(BattleState& battle);
 void check_battle_end(BattleState& battle);
 
 void end_of_attack(BattleState& battle);
