@@ -98,6 +98,18 @@ TEST(Doors, OneThatIsAskedForWaitsForAMapThatHasItButNotForANewGame) {
     }
 }
 
+TEST(Doors, OneUnderTheStartTileWaitsForAStepOntoIt) {
+    GameBuilder game;
+    game.map(0).door(0, {5, 5}).link({.to_map = 1});
+    game.map(1).door(0, {1, 1});
+    Play play(game);
+    play.wait_frames(2);
+    EXPECT_EQ(play.map(), 0);
+    play.step(right);
+    play.step(left);
+    EXPECT_EQ(play.map(), 1);
+}
+
 TEST(Doors, AHeroJustOverTheEdgeIsNotOnTheDoorThere) {
     GameBuilder game;
     game.map(0).door(0, {0, 5}).link({.to_map = 1});
