@@ -172,9 +172,13 @@ TEST(TextBoxes, AdvancingWithNoneShownStillTidiesUp) {
 TEST(TextBoxes, TheChoiceSetsItsTagBeforeAnyActionTestsIt) {
     GameBuilder game = with_speaker();
     game.box(1) = {.choices = {{"Take", 5}, {"Leave", -5}}, .money = 10, .money_if = 5};
+    game.sound(3) = builder::wav_sound("Ding", builder::tone({}));
+    game.general.accept_sound = 3;
     Play play(game);
     for (const int choice : {0, 1}) {
+        const std::size_t heard = sounds_started().size();
         play.use();
+        EXPECT_EQ(sounds_started().size(), heard + 1) << "a box with a choice opens with a sound";
         play.close_box(choice);
         EXPECT_EQ(tag_is_on(5), choice == 0);
         EXPECT_EQ(gold, 10);
