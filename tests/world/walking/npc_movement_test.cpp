@@ -9,6 +9,7 @@
 #include "data/general/general_data.h"
 #include "support/play.h"
 #include "world/state/npcs.h"
+#include "world/state/play_state.h"
 #include "world/state/trail.h"
 
 namespace keldrave::test {
@@ -150,6 +151,10 @@ TEST(NpcMovement, WaitsBeforeTheLeaderAndTurnsOnItsLastFrame) {
     GameBuilder game;
     game.map(0).add_npc({4, 5}, {.movement = Movement::pace}, Facing::right);
     Play play(game);
+    npc_insts[0] = {.x = 80, .y = 100, .id = 1, .direction = Direction::right, .walk_frame = 3};
+    tick_phase = 1;
+    move_npcs();
+    EXPECT_EQ(npc_insts[0].direction, Direction::right) << "only a first phase turns it";
     play.wait_until([] { return npc_insts[0].direction == Direction::left; }, 1);
     EXPECT_EQ(npc_insts[0].x, 80);
     EXPECT_EQ(npc_insts[0].walk_frame, 3);
