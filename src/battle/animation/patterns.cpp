@@ -11,6 +11,26 @@ namespace {
 
 using enum AnimationPattern;
 
+// Which writer draws each pattern, and the shared steps that it takes. A change to a shared step
+// changes every pattern in its row, so check them all against their pictures:
+//
+//   pattern                          writer            shared steps
+//   normal, drop, scatter,           hit_on_the_spot   place_on_targets (once, before the hits),
+//     ring with several targets                          hit_all, hide_sprites_and_recover
+//   ring with one target             closing_ring_hit  let_sprites_arrive, hide_first_sprites,
+//                                                        recover
+//   projectile, reverse projectile,  projectile_hit    let_sprites_arrive,
+//     meteor                                             hide_sprites_and_recover
+//   drive-by                         drive_by_hit      hit, hide_sprites_and_recover
+//   wave                             wave_hit          hit_all, hide_first_sprites, recover
+//   sequential projectile            sequential_hit    hit, recover
+//   none                             unseen_hit        none: its sound comes once, before the hits
+//
+// `let_sprites_arrive` itself makes the sound, lowers the weapon and hits all. `hit_on_the_spot`
+// and `projectile_hit` tell their patterns apart inside, by `scene.attack.pattern`; every other
+// writer draws one pattern only. After the last hit, every pattern but none and sequential
+// projectile stands its targets up again.
+
 constexpr int off_screen_left = -50;
 constexpr int off_screen_right = screen_width;
 constexpr int middle_y = 100;

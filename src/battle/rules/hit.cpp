@@ -205,6 +205,19 @@ bool turn_away(const Hit& hit, const GlobalText& word) {
     return false;
 }
 
+// The steps of one hit, in the order that games are balanced on. Those marked * draw random
+// numbers, and their draws come in this order too. The pieces that item use outside battle shares
+// live in the party's damage rules:
+//
+//   1. misses*            aim against evasion, two draws, always both
+//   2. fails_by_status    a status that the attack fails against
+//   3. plain_damage       attack_value* (a draw only for a random base) against defence_value
+//   4. reset of the stat  to its maximum, for attacks that ask for it, once plain damage is known
+//   5. weigh_elements     weak, strong and absorbing elements, then enemy types, each rounding
+//   6. stat_hit_by        HP moved to MP
+//   7. final_damage       vary_damage* (extra percent, spread, shared among the targets, at
+//                         least 1 unless it may be 0), the percentage types, then the sign
+//   8. change_stat        the damage cap, the 16-bit stat, drain, the bounds, the text, the memory
 bool try_damage(const Hit& hit) {
     show_damage_text(hit.battle, hit.target_id, "");
     if (misses(hit)) return turn_away(hit, texts::miss);

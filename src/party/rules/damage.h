@@ -1,4 +1,5 @@
-// The pieces of an attack's damage that are the same in battle and outside it.
+// The pieces of an attack's damage that are the same in battle and outside it. The battle's hit
+// rules call them in a fixed order, which their file sets out step by step.
 #pragma once
 
 #include <optional>

@@ -25,6 +25,11 @@ Point target_of(const NPCInst& npc) {
 // The tile that each instance stands on or walks to, kept at hand through a tick. The instances are
 // also chained by a hash of their tile, so that a crowd in which every NPC tries a step in every
 // tick need not compare all 300 tiles for each step.
+//
+// The chain is only as true as its last `note_target`: whatever moves an instance or changes where
+// it walks to during `move_npcs` must note that instance again before the next one looks for its
+// way, or a later NPC walks into it or is stopped by a tile that is free. An instance's own stale
+// entry does no harm while it decides, since `meets_other_npc` passes over the instance itself.
 struct TargetTiles {
     static constexpr int bucket_count = 512;
     static constexpr int none = -1;
