@@ -1,10 +1,16 @@
 // How scripts call the built-in commands. The interpreter runs whatever table it has been handed.
 //
-// A command is an ordinary function with an int (or bool) for each argument it reads. It returns
-// the command's value, a bool for 1 or 0, or nothing for 0:
+// A command is an ordinary function with a parameter for each argument it reads. It returns the
+// command's value, a bool for 1 or 0, or nothing for 0:
 //
 //     int hero_stat(int slot, int stat, int row);
 //     table[CommandId::hero_stat] = as_command<hero_stat>;
+//
+// How a command reads an argument that the call leaves out shows in its parameter list:
+// - an int or a bool reads whatever an earlier command left in that place of command_args, as
+//   games expect of nearly every command;
+// - an `OptionalArg<fallback>` reads its fallback instead;
+// - a command that takes any number of arguments reads `given_command_args()` itself.
 #pragma once
 
 #include <array>
@@ -12,6 +18,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/base/enum_array.h"
 #include "script/command_id.h"
@@ -27,18 +34,42 @@ extern std::array<int, max_command_args> command_args;
 // The value of the node that has just finished.
 extern int script_result;
 
-// Calls `body` with as many of command_args as it takes.
-template <typename Body, typename... Ints>
-int call_with_command_args(const Body& body, Ints... args) {
-    static_assert(sizeof...(Ints) < max_command_args, "a command takes nothing but ints");
-    if constexpr (!std::is_invocable_v<Body, Ints...>) {
-        return call_with_command_args(body, args..., command_args[sizeof...(Ints)]);
-    } else if constexpr (std::is_void_v<std::invoke_result_t<Body, Ints...>>) {
-        body(args...);
-        return 0;
+// The arguments that the call really has, for commands that take any number of them.
+std::span<const int> given_command_args();
+
+// A parameter that takes `fallback` for an argument that the call leaves out.
+template <int fallback>
+struct OptionalArg {
+    int value = fallback;
+};
+
+template <typename Param>
+concept CommandParam = std::is_same_v<Param, int> || std::is_same_v<Param, bool> ||
+    std::is_same_v<Param, OptionalArg<Param{}.value>>;
+
+// The argument in place `index`, as a parameter of type `Param` reads it.
+template <CommandParam Param>
+Param command_arg(std::size_t index) {
+    if constexpr (std::is_same_v<Param, int> || std::is_same_v<Param, bool>) {
+        return static_cast<Param>(command_args[index]);
     } else {
-        return body(args...);
+        return index < given_command_args().size() ? Param{command_args[index]} : Param{};
     }
+}
+
+// Calls `body` with as many of command_args as it has parameters.
+template <typename Result, CommandParam... Params>
+int call_with_command_args(Result (*body)(Params...)) {
+    static_assert(sizeof...(Params) < max_command_args, "too many parameters for a command");
+    return [&]<std::size_t... index>(std::index_sequence<index...>) {
+        if constexpr (std::is_void_v<Result>) {
+            body(command_arg<Params>(index)...);
+            return 0;
+        } else {
+            return static_cast<int>(body(command_arg<Params>(index)...));
+        }
+    }
+    (std::index_sequence_for<Params...>{});
 }
 
 template <auto body>
@@ -56,9 +87,6 @@ void install_commands(const CommandTable& table);
 void run_command(int id, int argc);
 
 // The rest is for commands to use while they run.
-
-// The arguments that the call really has, for commands with optional ones.
-std::span<const int> given_command_args();
 
 // Makes the running script wait on this command, with the first argument as its `waitarg`.
 void wait_on_command();

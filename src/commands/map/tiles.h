@@ -24,20 +24,21 @@ inline Point nearest_tile(const TileMap& map, int x, int y) {
     return {clamp(x, 0, map.width - 1), clamp(y, 0, map.height - 1)};
 }
 
-// Layer 0 unless the call has an argument in that place.
-inline int nearest_layer_argument(int index) {
-    return clamp(optional_argument(index, 0), 0, map_layer_count - 1);
+// Layer 0 unless the call names one.
+using LayerArg = OptionalArg<0>;
+
+inline int nearest_layer(LayerArg layer) {
+    return clamp(layer.value, 0, map_layer_count - 1);
 }
 
-// A layer may follow the arguments of these two.
-inline int tile_at(int x, int y) {
+inline int tile_at(int x, int y, LayerArg layer) {
     const Point place = nearest_tile(map_tiles, x, y);
-    return read_map_tile(map_tiles, place.x, place.y, nearest_layer_argument(2));
+    return read_map_tile(map_tiles, place.x, place.y, nearest_layer(layer));
 }
 
-inline void set_tile_at(int x, int y, int tile) {
+inline void set_tile_at(int x, int y, int tile, LayerArg layer) {
     const Point place = nearest_tile(map_tiles, x, y);
-    write_map_tile(map_tiles, place.x, place.y, nearest_layer_argument(3), clamp_byte(tile));
+    write_map_tile(map_tiles, place.x, place.y, nearest_layer(layer), clamp_byte(tile));
 }
 
 inline int pass_bits_at(int x, int y) {

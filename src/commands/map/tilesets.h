@@ -26,8 +26,8 @@ inline void load_set_into_plain_layers(int set) {
 
 // Leaves the header alone. A layer may follow; without one, it goes to the layers that have no set
 // of their own, and a negative set brings back those of the header.
-inline void load_tileset(int set) {
-    const int layer = optional_argument(1, none);
+inline void load_tileset(int set, OptionalArg<none> layer_arg) {
+    const int layer = layer_arg.value;
     if (set > gen[Gen::last_tileset]) return;
     if (layer < 0 && set < 0) load_sets_of_header();
     if (layer < 0 && set >= 0) load_set_into_plain_layers(set);
@@ -50,29 +50,31 @@ inline int tileset_of_layer(int layer) {
     return tileset ? tileset->set : 0;
 }
 
-// Of the layer that the call names in that argument, or else of layer 0. Null when there is no
-// such layer or pattern.
-inline TilePatternPosition* find_pattern(int pattern, int layer_argument) {
-    const SharedTileset tileset = entry_or(tilesets, optional_argument(layer_argument, 0));
+// Layer 0 unless the call names one.
+using PatternLayerArg = OptionalArg<0>;
+
+// Null when there is no such layer or pattern.
+inline TilePatternPosition* find_pattern(int pattern, PatternLayerArg layer) {
+    const SharedTileset tileset = entry_or(tilesets, layer.value);
     if (!tileset || !is_index(pattern, tileset->graphics.patterns)) return nullptr;
     return &tileset->graphics.patterns[pattern];
 }
 
-inline int animation_offset(int pattern) {
-    const TilePatternPosition* position = find_pattern(pattern, 1);
+inline int animation_offset(int pattern, PatternLayerArg layer) {
+    const TilePatternPosition* position = find_pattern(pattern, layer);
     return position ? position->offset : 0;
 }
 
-inline void set_animation_offset(int pattern, int offset) {
-    TilePatternPosition* position = find_pattern(pattern, 2);
+inline void set_animation_offset(int pattern, int offset, PatternLayerArg layer) {
+    TilePatternPosition* position = find_pattern(pattern, layer);
     if (position) position->offset = offset % tileset_tile_count;
 }
 
 // The tile that a map's tile number shows while its pattern's offset is 0.
-inline int animated_tile(int tile) {
+inline int animated_tile(int tile, PatternLayerArg layer) {
     if (tile < tileset_tile_count) return tile;
     const int animated = tile - tileset_tile_count;
-    const TilePatternPosition* position = find_pattern(animated / tiles_per_pattern, 1);
+    const TilePatternPosition* position = find_pattern(animated / tiles_per_pattern, layer);
     return position ? position->first_tile + animated % tiles_per_pattern : 0;
 }
 
