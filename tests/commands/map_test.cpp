@@ -46,6 +46,27 @@ TEST(HeroCommands, PlacingTurningAndWalking) {
     EXPECT_EQ(play.position(), (Point{120, 140}));
 }
 
+// Only the frame that is drawn takes the direction modulo 4: left for 7 and for -1.
+TEST(HeroCommands, AWalkKeepsADirectionBeyondTheFourAsGiven) {
+    ScriptedPlay play;
+    const int facing_left = builder::default_sprite_colors()[builder::default_frame_value(6)];
+    play.run({
+        {cmd::walk_hero(0, 7, 1)},
+        {cmd::hero_direction(0), 7},
+        {cmd::hero_moving(0), 0},
+    });
+    play.wait_frames(1);
+    EXPECT_EQ(play.pixel(110, 110), facing_left);
+    play.run({
+        {cmd::walk_hero(0, -1, 1)},
+        {cmd::hero_direction(0), -1},
+        {cmd::set_hero_direction(0, 7)},
+        {cmd::hero_direction(0), 3},
+    });
+    play.wait_frames(1);
+    EXPECT_EQ(play.pixel(110, 110), facing_left);
+}
+
 // Instances 0, 1 and 2 are of definition 0, and 3 is a hidden one of definition 1.
 GameBuilder four_npcs() {
     GameBuilder game;
