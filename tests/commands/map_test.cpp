@@ -156,6 +156,23 @@ TEST(NpcCommands, SearchingCreatingAndRedefining) {
     });
 }
 
+TEST(NpcCommands, AFieldOutsideTheDefinitionIsLoggedAndLeftAlone) {
+    ScriptedPlay play(four_npcs());
+    play.run({
+        {cmd::alter_npc(0, 15, 9)},
+        {cmd::alter_npc(-1, -1, 4)},
+        {cmd::read_npc(-1, 15), 0},
+        {cmd::read_npc(0, -1), 0},
+        {cmd::alter_npc(36, 15, 9)},
+        {cmd::read_npc(-2, 13), 12},
+        {cmd::read_npc(36, 15), 0},
+    });
+    EXPECT_THAT(play.log(), ElementsAre("Attempt to write NPC data out-of-range. offset=15 value=9",
+                                        "Attempt to write NPC data out-of-range. offset=-1 value=4",
+                                        "Attempt to read NPC data out-of-range. offset=15",
+                                        "Attempt to read NPC data out-of-range. offset=-1"));
+}
+
 TEST(ViewCommands, TheCamera) {
     GameBuilder game = four_npcs();
     game.map(0).width = game.map(0).height = 40;
