@@ -46,6 +46,27 @@ TEST(HeroCommands, PlacingTurningAndWalking) {
     EXPECT_EQ(play.position(), (Point{120, 140}));
 }
 
+// Only the frame that is drawn takes the direction modulo 4: left for 7 and for -1.
+TEST(HeroCommands, AWalkKeepsADirectionBeyondTheFourAsGiven) {
+    ScriptedPlay play;
+    const int facing_left = builder::default_sprite_colors()[builder::default_frame_value(6)];
+    play.run({
+        {cmd::walk_hero(0, 7, 1)},
+        {cmd::hero_direction(0), 7},
+        {cmd::hero_moving(0), 0},
+    });
+    play.wait_frames(1);
+    EXPECT_EQ(play.pixel(110, 110), facing_left);
+    play.run({
+        {cmd::walk_hero(0, -1, 1)},
+        {cmd::hero_direction(0), -1},
+        {cmd::set_hero_direction(0, 7)},
+        {cmd::hero_direction(0), 3},
+    });
+    play.wait_frames(1);
+    EXPECT_EQ(play.pixel(110, 110), facing_left);
+}
+
 // Instances 0, 1 and 2 are of definition 0, and 3 is a hidden one of definition 1.
 GameBuilder four_npcs() {
     GameBuilder game;
@@ -133,6 +154,23 @@ TEST(NpcCommands, SearchingCreatingAndRedefining) {
         {cmd::create_npc(2, 1, 1, 0), -2},
         {cmd::create_npc(2, 1, 1, 0), 0},
     });
+}
+
+TEST(NpcCommands, AFieldOutsideTheDefinitionIsLoggedAndLeftAlone) {
+    ScriptedPlay play(four_npcs());
+    play.run({
+        {cmd::alter_npc(0, 15, 9)},
+        {cmd::alter_npc(-1, -1, 4)},
+        {cmd::read_npc(-1, 15), 0},
+        {cmd::read_npc(0, -1), 0},
+        {cmd::alter_npc(36, 15, 9)},
+        {cmd::read_npc(-2, 13), 12},
+        {cmd::read_npc(36, 15), 0},
+    });
+    EXPECT_THAT(play.log(), ElementsAre("Attempt to write NPC data out-of-range. offset=15 value=9",
+                                        "Attempt to write NPC data out-of-range. offset=-1 value=4",
+                                        "Attempt to read NPC data out-of-range. offset=15",
+                                        "Attempt to read NPC data out-of-range. offset=-1"));
 }
 
 TEST(ViewCommands, TheCamera) {

@@ -71,6 +71,11 @@ TEST(MenuCommands, FindingAndSelectingItems) {
         {cmd::find_menu_item_caption(1, 0, 1, 0), 1},
         {cmd::find_menu_item_caption(1, 0, 1, 1), 3},
         {cmd::find_menu_item_caption(1, 0, 1, 3), 0},
+        // Without a fourth argument the search begins behind the item that the last call named.
+        {cmd::find_menu_item_caption(1, 0, 1), 0},
+        {cmd::find_menu_item_caption(1, 0, 1, 1), 3},
+        {cmd::find_menu_item_caption(1, 0, 1), 3},
+        {cmd::find_menu_item_caption(1, 0, 1, 0), 1},
         {cmd::find_menu_item_caption(1, 0, 1), 1},
     });
     EXPECT_THAT(play.log(), ElementsAre("menu item slot: invalid menu handle -1", "TRACE: One"));

@@ -84,6 +84,21 @@ TEST(ItemCommands, InventoryAndEquipment) {
                                         "equip where: invalid hero party slot 41"));
 }
 
+TEST(ItemCommands, GivingAndTakingRefreshTheItemTagsAtOnce) {
+    GameBuilder game;
+    game.item(1) = {.name = "Key", .have_tag = 11, .inventory_tag = 12};
+    ScriptedPlay play(game);
+    play.run({
+        {cmd::check_tag(11), 0},
+        {cmd::get_item(1, 2)},
+        {cmd::check_tag(11) + cmd::check_tag(12), 2},
+        {cmd::delete_item(1, 1)},
+        {cmd::check_tag(11) + cmd::check_tag(12), 2},
+        {cmd::delete_item(1, 5)},
+        {cmd::check_tag(11) + cmd::check_tag(12), 0},
+    });
+}
+
 TEST(LineupCommands, HeroesComeGoAndChangePlaces) {
     ScriptedPlay play(three_heroes());
     play.run({

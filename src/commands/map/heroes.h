@@ -54,10 +54,10 @@ inline void turn_hero(int hero, int direction) {
     if (is_walker(hero)) cat_dir[trail_point_of(hero)] = unsigned_direction(direction);
 }
 
-// A number that is no direction only turns the hero.
+// A number that is no direction only turns the hero, and is kept as it is.
 inline void walk_hero(int hero, int direction, int tiles) {
     if (!is_walker(hero)) return;
-    cat_dir[trail_point_of(hero)] = to_direction(direction);
+    cat_dir[trail_point_of(hero)] = as_stored(direction);
     if (const auto way = exact_direction(direction)) hero_walker(hero).start_walk(*way, tiles);
 }
 

@@ -87,18 +87,15 @@ inline int definition_meant_by(int reference) {
     return reference < 0 ? definition_of_npc(reference) : reference;
 }
 
-inline bool is_definition_field(int definition, int field) {
-    return is_npc_definition(definition) && in_range(field, 0, npc_field_count - 1);
-}
-
+// A field outside the definition is left to the definition's own guard, which logs it.
 inline int npc_field(int reference, int field) {
     const int definition = definition_meant_by(reference);
-    return is_definition_field(definition, field) ? get_npc_data(npc_defs[definition], field) : 0;
+    return is_npc_definition(definition) ? get_npc_data(npc_defs[definition], field) : 0;
 }
 
 inline void set_npc_field(int reference, int field, int value) {
     const int definition = definition_meant_by(reference);
-    if (!is_definition_field(definition, field)) return;
+    if (!is_npc_definition(definition)) return;
     if (field == npc_picture_field && !in_range(value, 0, gen[Gen::last_walkabout_picture])) return;
 
     set_npc_data(npc_defs[definition], field, value);

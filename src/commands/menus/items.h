@@ -136,12 +136,12 @@ inline void select_menu_item(int item) {
     refresh_menu(place->stack_slot);
 }
 
-// An item may follow the arguments, and the search then begins behind it.
-inline int find_item_by_caption(int menu, int string, bool shown_only) {
+// With an item the search begins behind it. A call that gives no item reads what an earlier
+// command left in its place, as with every other command.
+inline int find_item_by_caption(int menu, int string, bool shown_only, int after) {
     constexpr std::string_view context = "find menu item caption";
     if (!valid_plot_string(string, context)) return no_handle;
     const int slot = find_menu_handle(menu).value_or(none);
-    const int after = optional_argument(3, no_handle);
     const int first = find_menu_item_handle_in_menu(after, slot).value_or(none) + 1;
     if (!valid_menu_item(slot, first, top_menu(), context)) return no_handle;
 

@@ -34,12 +34,17 @@ inline void set_money(int amount) {
     if (amount >= 0) gold = amount;
 }
 
+// Both refresh the item tags at once, so that the script's next statement sees them.
 inline void give_items(int item, int count) {
-    if (valid_item(item, "get item") && count > 0) add_items(plus_1(item), count);
+    if (!valid_item(item, "get item") || count <= 0) return;
+    add_items(plus_1(item), count);
+    update_item_tags();
 }
 
 inline void take_items(int item, int count) {
-    if (valid_item(item, "delete item") && count > 0) remove_items(plus_1(item), count);
+    if (!valid_item(item, "delete item") || count <= 0) return;
+    remove_items(plus_1(item), count);
+    update_item_tags();
 }
 
 inline int count_item(int item) {

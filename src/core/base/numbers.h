@@ -117,6 +117,10 @@ constexpr int wrap_step(int value, int lo, int hi, int step) {
 // The nearest integer, halves going to the even neighbour. Saturates; not-a-number gives 0.
 int round_half_even(double value);
 
+// The low 32 bits, signed, of a double's whole part, as if it were an integer of any width. A
+// double too large to have any of those bits, an infinity and not-a-number give 0.
+int wrap32_real(double value);
+
 // Truth as files and scripts hold it.
 constexpr int truth_value(bool holds) {
     return holds ? -1 : 0;

@@ -15,6 +15,16 @@ constexpr Direction to_direction(int number) {
     return static_cast<Direction>(floor_mod(number, direction_count));
 }
 
+// A script may store a hero's direction as any number, to read it back as such. Where it is used as
+// one of the four ways, it is taken modulo 4.
+constexpr Direction as_stored(int number) {
+    return static_cast<Direction>(number);
+}
+
+constexpr Direction wrapped(Direction direction) {
+    return to_direction(to_int(direction));
+}
+
 constexpr Direction turned_right(Direction direction) {
     return to_direction(to_int(direction) + 1);
 }

@@ -12,18 +12,9 @@ int script_random(int low, int high) {
 }
 
 int script_power(int base, int exponent) {
-    if (exponent < 0) {
-        // Only 1 and -1 escape rounding to 0; 0 has no such power, and gives 0 as well.
-        if (base != 1 && base != -1) return 0;
-        return exponent % 2 == 0 ? 1 : base;
-    }
-    // In integers, because a double loses just the low bits that wrapping keeps.
-    int power = 1;
-    for (; exponent > 0; exponent /= 2) {
-        if (exponent % 2 == 1) power = wrapping_mul(power, base);
-        base = wrapping_mul(base, base);
-    }
-    return power;
+    // In floating point, so that a power past 2^53 keeps only the bits that a double holds; it is
+    // rounded before it wraps. A negative power of 0 is infinite and gives 0.
+    return wrap32_real(std::nearbyint(std::pow(base, exponent)));
 }
 
 }  // namespace keldrave

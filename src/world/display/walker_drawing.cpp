@@ -45,7 +45,7 @@ void draw_shadow(Point at) {
 }  // namespace
 
 int picture_frame(Direction direction, int walk_frame) {
-    return walking_frame(direction, walk_frame / 2);
+    return walking_frame(wrapped(direction), walk_frame / 2);
 }
 
 void draw_party_walkers() {

@@ -55,7 +55,8 @@ void speak(int text_box) {
 }  // namespace
 
 std::optional<int> find_npc_ahead() {
-    const Point target = step_and_wrap(leader_position(), cat_dir[0], tile_size, tile_size);
+    const Point target =
+        step_and_wrap(leader_position(), wrapped(cat_dir[0]), tile_size, tile_size);
     for (int instance = 0; instance < npc_inst_count; ++instance) {
         NPCInst& npc = npc_insts[instance];
         if (is_shown(npc) && !is_ridden_npc(instance) && catch_at(npc, target)) return instance;

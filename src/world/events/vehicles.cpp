@@ -118,7 +118,7 @@ void land() {
 Point landing_tile() {
     const bool ahead =
         vehicle.has(VehicleOption::steps_off_forward) && vehicle.has(VehicleOption::lands_ahead);
-    return ahead ? step_and_wrap(leader_tile(), cat_dir[0], 1, 1) : leader_tile();
+    return ahead ? step_and_wrap(leader_tile(), wrapped(cat_dir[0]), 1, 1) : leader_tile();
 }
 
 void check_landing() {
@@ -146,7 +146,7 @@ void walk_off() {
 
 void step_off_forward() {
     if (vehicle.has(VehicleOption::steps_off_forward) && !vehicle.has(VehicleOption::lands_ahead)) {
-        leader_walker().start_walk(cat_dir[0]);
+        leader_walker().start_walk(wrapped(cat_dir[0]));
     }
 }
 

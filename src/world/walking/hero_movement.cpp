@@ -69,7 +69,7 @@ void bump_into_npcs(int hero) {
             continue;
         }
         walker.stop();
-        push(npc, cat_dir[trail_point_of(hero)]);
+        push(npc, wrapped(cat_dir[trail_point_of(hero)]));
         if (hero == 0 && definition_of(npc).activation == NpcActivation::touch &&
             within_touch(npc_position(npc), leader_position())) {
             use_npc(instance, NpcUseMode::touch);

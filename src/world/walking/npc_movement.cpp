@@ -196,7 +196,7 @@ void step_npc(int instance, TargetTiles& targets) {
 void carry_with_leader(NPCInst& vehicle) {
     if (is_beside_vehicle()) return;
     npc_walker(vehicle).put_at(leader_position());
-    vehicle.direction = cat_dir[0];
+    vehicle.direction = wrapped(cat_dir[0]);
     vehicle.walk_frame = hero_walk_frame[0];
 }
 

@@ -27,6 +27,21 @@ TEST(Numbers, HalvesRoundToTheEvenNeighbour) {
     for (const auto& [value, rounded] : cases) EXPECT_EQ(round_half_even(value), rounded) << value;
 }
 
+TEST(Numbers, DoublesWrapLikeIntegersOfAnyWidth) {
+    const std::pair<double, int> cases[] = {{2147483648.0, INT_MIN},
+                                            {-2147483649.0, INT_MAX},
+                                            {4294967297.5, 1},
+                                            {-7.9, -7},
+                                            {0x1p63 + 0x1p33, 0},
+                                            {0x1p62 + 0x1p31, INT_MIN},
+                                            {-0x1p40 - 3.0, -3},
+                                            {1e300, 0},
+                                            {INFINITY, 0},
+                                            {-INFINITY, 0},
+                                            {NAN, 0}};
+    for (const auto& [value, wrapped] : cases) EXPECT_EQ(wrap32_real(value), wrapped) << value;
+}
+
 TEST(DebugLog, LinesAreAppended) {
     put_file("g_debug.txt", "old\r\n");
     debug_log("first");

@@ -182,6 +182,16 @@ TEST(Upgrade, SongNamesComeFromTheOldList) {
                                                          words({4}) + "Five" + zeros(26 + 32));
 }
 
+TEST(Upgrade, ASongNameLongerThanItsFieldIsCutWithItsLength) {
+    open_version(Version::old(6));
+    const std::string name = "The Long March Of The Forty Thieves";  // 35 characters
+    put_file(game_lump(".sng"), name + "\r\nB\r\n");
+    upgrade();
+    EXPECT_EQ(gen[Gen::last_song], 1);
+    EXPECT_EQ(file_bytes(work_file("songdata.bin")),
+              words({30}) + name.substr(0, 30) + words({1}) + "B" + zeros(29));
+}
+
 TEST(Upgrade, AGameWithoutMenusGetsTheMainMenu) {
     open_version(Version::old(6));
     upgrade();

@@ -121,6 +121,14 @@ TEST_F(Interpreter, Operators) {
         {power_of(2, -1), 0},
         {power_of(0, -1), 0},
         {power_of(0, 0), 1},
+        {power_of(2, 53), 0},
+        {power_of(-3, 33), 1504003197},  // -5,559,060,566,555,523 + 1,294,320 * 2^32
+        // Past 2^53 the power is a double, whose low bits are zeros, and then it wraps.
+        {power_of(3, 40), 689956864},
+        {power_of(7, 30), 0},
+        {power_of(-3, 39), 1201670144},
+        {power_of(5, 25), 167814208},
+        {power_of(10, 400), 0},  // infinite
         {random_between(3, 3), 3},
         {(Expr(12) ^ 10) * 10000 + (Expr(12) | 10) * 100 + (Expr(12) & 10), 61408},
         {(Expr(2) < 3) + (Expr(2) > 3) * 2 + (Expr(3) <= 3) * 4 + (Expr(2) >= 3) * 8, 5},

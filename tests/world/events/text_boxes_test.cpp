@@ -155,6 +155,27 @@ TEST(TextBoxes, FollowTheirRedirections) {
     EXPECT_EQ(global[0], 2);
 }
 
+// Only the script comes of a box whose place it takes, also when another box is on screen: that
+// one stays with its own words and actions.
+TEST(TextBoxes, AScriptInPlaceOfABoxLeavesTheOpenOneAsItWas) {
+    GameBuilder game;
+    game.box(1) = {.lines = {"One."}, .money = 10};
+    game.box(2) = {.lines = {"Two."},
+                   .instead_script = game.add_script({inc_var(global_var(0))}),
+                   .money = 100};
+    Play play(game);
+    load_box_state(1);
+    play.wait_frames(1);
+    load_box_state(2);
+    play.wait_frames(8);
+    EXPECT_EQ(global[0], 1);
+    EXPECT_SHOWN("One.");
+    EXPECT_NOT_SHOWN("Two.");
+    play.close_box();
+    EXPECT_FALSE(play.box());
+    EXPECT_EQ(gold, 10);
+}
+
 TEST(TextBoxes, AdvancingWithNoneShownStillTidiesUp) {
     GameBuilder game = with_speaker({.text_box = 1, .one_time = 3});
     game.backdrop(1).picture = builder::Grid::filled(77);
