@@ -28,12 +28,6 @@ constexpr int minus_1(int number) {
     return saturating_sub(number, 1);
 }
 
-// For the few commands that take `fallback` for an argument that the call leaves out, and not what
-// an earlier call has left in its place.
-inline int optional_argument(int index, int fallback) {
-    return entry_or(given_command_args(), index, fallback);
-}
-
 constexpr int clamp_byte(int value) {
     return clamp(value, 0, 255);
 }
