@@ -108,6 +108,9 @@ void end_conversation(const TextBox& last_box) {
 
 }  // namespace
 
+// The box is taken off the screen before its actions run, because `box_shown` is how they answer:
+// an action that shows another box (the next one, say) sets it again, and the conversation then
+// goes on in that box. A box still unshown after them all ends the conversation.
 void finish_text_box() {
     const TextBox box = open_box;  // an action may open another
     if (is_box_shown()) {

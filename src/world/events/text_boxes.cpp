@@ -60,6 +60,9 @@ void move_choice_cursor_on(Control control, int choice) {
 
 }  // namespace
 
+// Only a box that is really shown touches `open_box` and `box_shown`. One that a script takes the
+// place of leaves them both alone: a box already open stays with its own words and actions, and
+// with none open, none appears.
 void load_box_state(int box) {
     box_id = box;
     gen[Gen::text_box_backdrop] = 0;
