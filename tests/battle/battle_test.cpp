@@ -118,6 +118,7 @@ TEST_F(WholeBattle, APartyThatComesInWithoutHpLosesTheGame) {
 TEST_F(WholeBattle, AFormationBeatenAtSetUpIsWonWithItsRewardsByAPartyWithoutHp) {
     game.enemy(0) = {.gold = 40, .dies_without_boss = true};
     gather(2);
+    gold = 0;
     party_stats[0].current[Stat::hp] = 0;
     party_stats[1].current[Stat::hp] = 0;
     Driver& keys = fight();
