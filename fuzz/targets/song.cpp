@@ -1,10 +1,12 @@
-// Any bytes as a BAM song. What the mixer is handed for it must be a well-formed MIDI file.
+// Any bytes as a BAM song. What the mixer is handed for it must be a well-formed MIDI file. The
+// same bytes are also read as a MIDI song of their own, as a game may hold one.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "core/audio/bam_to_midi.h"
+#include "core/audio/midi_timing.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
 #include "core/files/temp_folder.h"
@@ -73,6 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TemporaryFolder temporary_folder;
     put_file(temp_file("song.bam"), {data, size});
     bam_to_midi(temp_file("song.bam"), temp_file("song.mid"));
-    if (const auto midi = read_file(temp_file("song.mid"))) check_midi(*midi);
+    if (const auto midi = read_file(temp_file("song.mid"))) {
+        check_midi(*midi);
+        if (midi_timing(*midi) == MidiTiming::not_midi) {
+            report_finding("the converted song is not taken for MIDI");
+        }
+    }
+    midi_timing({data, size});
     return 0;
 }

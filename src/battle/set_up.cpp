@@ -1,11 +1,13 @@
 #include "battle/set_up.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/display/hud.h"
 #include "battle/menus/hero_menus.h"
 #include "battle/rules/costs.h"
 #include "battle/rules/deaths.h"
+#include "battle/rules/enemy_choice.h"
 #include "battle/rules/spawning.h"
 #include "battle/state/pictures.h"
 #include "core/audio/music.h"
@@ -64,6 +66,26 @@ void load_hero(BattleState& battle, CombatantId id) {
     place_hero(battle, id);
 }
 
+// An enemy's meter fills only by its speed, and when it is full the enemy needs an attack to
+// choose.
+bool can_ever_act(const Combatant& enemy) {
+    constexpr std::array lists{EnemyAttackList::normal, EnemyAttackList::desperation,
+                               EnemyAttackList::alone};
+    const auto has_any = [&](EnemyAttackList list) {
+        return has_enemy_attacks(enemy.record, list) > 0;
+    };
+    return enemy.is_alive() && enemy.stats.current[Stat::speed] > 0 &&
+           std::ranges::any_of(lists, has_any);
+}
+
+// A hero who comes in without HP lies on the field, and an enemy's attack on it ends the battle
+// when it is over. When nobody can act, nothing would, and the party has lost at once.
+bool can_anyone_ever_act(const BattleState& battle) {
+    const auto is_alive = [&](CombatantId id) { return battle.combatants[id].is_alive(); };
+    const auto can_act = [&](CombatantId id) { return can_ever_act(battle.combatants[id]); };
+    return std::ranges::any_of(hero_ids, is_alive) || std::ranges::any_of(enemy_ids, can_act);
+}
+
 }  // namespace
 
 void set_up_battle(BattleState& battle, int formation) {
@@ -82,10 +104,9 @@ void set_up_battle(BattleState& battle, int formation) {
 
     kill_bossless_at_start(battle);
     check_enemies_beaten(battle);
-    // A fallen hero stays on the field until an attack is over. But a party that comes in without
-    // HP has lost: against enemies that never act, nothing else would end the battle.
-    const auto is_dead = [&](CombatantId id) { return battle.combatants[id].is_dead(); };
-    if (std::ranges::all_of(hero_ids, is_dead)) battle.battle_outcome = BattleOutcome::lost;
+    if (battle.battle_outcome == BattleOutcome::undecided && !can_anyone_ever_act(battle)) {
+        battle.battle_outcome = BattleOutcome::lost;
+    }
 }
 
 }  // namespace keldrave

@@ -105,14 +105,54 @@ TEST_F(WholeBattle, AWipeOutEndsTheGame) {
     EXPECT_EQ(bstack_size(), 0);
 }
 
-TEST_F(WholeBattle, APartyThatComesInWithoutHpHasLostAtOnce) {
+TEST_F(WholeBattle, APartyThatComesInWithoutHpLosesTheGame) {
     game.enemy(0).attacks = {0};
     gather(2);
     party_stats[0].current[Stat::hp] = 0;
     party_stats[1].current[Stat::hp] = 0;
-    fight().wait_until_finished(2);
+    fight().wait_until_finished(10);
     EXPECT_EQ(result, false);
     EXPECT_TRUE(game_over);
+}
+
+TEST_F(WholeBattle, AFormationBeatenAtSetUpIsWonWithItsRewardsByAPartyWithoutHp) {
+    game.enemy(0) = {.gold = 40, .dies_without_boss = true};
+    gather(2);
+    gold = 0;
+    party_stats[0].current[Stat::hp] = 0;
+    party_stats[1].current[Stat::hp] = 0;
+    Driver& keys = fight();
+    keys.wait_for_text("Found 40 Gold!", 5);
+    keys.tap_until(
+        Key::enter, [&] { return keys.finished(); }, 5);
+    EXPECT_EQ(result, true);
+    EXPECT_FALSE(game_over);
+    EXPECT_EQ(gold, 40);
+}
+
+TEST_F(WholeBattle, APartyWithoutHpIsLostWhenAnEnemysAttackOnItIsOver) {
+    game.enemy(0).attacks = {0};
+    gather(2);
+    party_stats[0].current[Stat::hp] = 0;
+    party_stats[1].current[Stat::hp] = 0;
+    Driver& keys = start();
+    keys.wait_until([&] { return battle.current_attack.has_value(); }, 10);
+    EXPECT_EQ(battle.attacker, 4);
+    EXPECT_THAT(battle.target_lists[4], testing::Contains(testing::AnyOf(0, 1)));
+    EXPECT_EQ(battle.battle_outcome, BattleOutcome::undecided) << "until the attack is over";
+    keys.wait_until([&] { return !battle.current_attack.has_value(); }, 10);
+    EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
+    keys.wait_until_finished(2);
+    EXPECT_EQ(ending, BattleEnding::defeat);
+}
+
+TEST_F(WholeBattle, APartyWithoutHpHasLostAtOnceWhereNoEnemyCouldEverAct) {
+    game.enemy(1) = {.stats = {.hp = 10, .aim = 100}, .attacks = {0}};
+    line_up({0, 1});  // without attacks, and without speed
+    gather(1);
+    party_stats[0].current[Stat::hp] = 0;
+    set_up();
+    EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
 }
 
 TEST_F(WholeBattle, RunningAwayKeepsTheWoundsAndPaysNothing) {

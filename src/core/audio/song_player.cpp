@@ -1,14 +1,20 @@
 #include "core/audio/song_player.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "core/audio/bam_to_midi.h"
+#include "core/audio/midi_timing.h"
 #include "core/audio/music.h"
 #include "core/backend/clock.h"
 #include "core/backend/mixer.h"
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
 #include "core/base/text.h"
+#include "core/files/binary_file.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
 #include "core/files/letter_case.h"
@@ -52,6 +58,18 @@ Path converted_song(const Path& bam_file) {
         player.converted_songs.insert(midi_file);
     }
     return midi_file;
+}
+
+// Told to repeat a MIDI song that ends as soon as it starts, or one that it cannot read, the
+// synthesizer starts it again and again inside the mixer's lock, and the game freezes. Such a song,
+// which is silent anyway, is played once.
+// The mixer knows MIDI by its content, not by its name.
+bool ends_at_once(const Path& song_file) {
+    std::array<std::uint8_t, midi_signature_size> start{};
+    BinaryFile(song_file).read(start);
+    if (!has_midi_signature(start)) return false;
+    const std::optional<std::vector<std::uint8_t>> content = read_file(song_file);
+    return content && midi_timing(*content) == MidiTiming::takes_no_time;
 }
 
 // A MIDI level of 0 silences every kind of song.
@@ -101,7 +119,9 @@ void audio_play_song(const Path& file, MusicType type) {
     Path song = without_trailing_blanks(file.string());
     if (type == MusicType::bam) song = converted_song(song);
 
-    player.song_loaded = mixer_play_song(resolve_case(song));
+    const Path found = resolve_case(song);
+    const SongRepeat repeat = ends_at_once(found) ? SongRepeat::once : SongRepeat::without_end;
+    player.song_loaded = mixer_play_song(found, repeat);
     if (!player.song_loaded) {
         debug_log("Could not load song {}", song.string());
         return;

@@ -1,4 +1,4 @@
-// The audio mixer: one looping song, and a sound effect on each of eight channels. Everything but
+// The audio mixer: one song, and a sound effect on each of eight channels. Everything but
 // `mixer_open` needs an open mixer.
 #pragma once
 
@@ -17,8 +17,10 @@ bool mixer_open();
 // Every chunk must have been released before.
 void mixer_close();
 
-// Drops the current song, then loads this one and plays it without end. False when it won't load.
-bool mixer_play_song(const Path& file);
+enum class SongRepeat { without_end, once };
+
+// Drops the current song, then loads this one and plays it. False when it won't load.
+bool mixer_play_song(const Path& file, SongRepeat repeat);
 void mixer_free_song();
 
 // A halted song stays loaded, but resuming does not start it again.

@@ -83,7 +83,10 @@ bool is_spell_list_hidden(PartySlot slot, const HeroDef& hero, int list) {
 
 int focus_mp_cost(int cost, int focus) {
     if (focus <= 0) return cost;
-    return round_half_even(cost - std::floor(cost / (100.0 / focus)));
+    const int reduced = round_half_even(cost - std::floor(cost / (100.0 / focus)));
+    // Beyond 100 the percentage would take off more than the whole cost. It stops at 0 instead, so
+    // that a spell never pays its caster for casting it, nor a spell that gives MP starts to cost.
+    return clamp(reduced, smaller(cost, 0), larger(cost, 0));
 }
 
 int spell_mp_cost(const ListedSpell& spell) {

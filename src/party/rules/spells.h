@@ -30,7 +30,7 @@ std::optional<int> spell_list_of_menu_entry(int menu_entry);
 // Whether the list is left out of the hero's menus for having no spell yet.
 bool is_spell_list_hidden(PartySlot slot, const HeroDef& hero, int list);
 
-// Focus is a percentage off the cost.
+// Focus is a percentage off the cost, which it takes to 0 at most.
 int focus_mp_cost(int cost, int focus);
 
 // Which of the level-MP counters pays for an entry.

@@ -36,7 +36,7 @@ struct SpellEntry {
     int attack = no_attack;
     ListedSpell spell;
     bool usable = false;
-    std::string label = pad_string("", label_width);
+    std::string label;  // empty for an empty place, which the cursor then shows no bar on
     std::string cost;
 };
 

@@ -298,6 +298,16 @@ TEST_F(Attacks, CostsArePaidOnceAndOnlyForAHit) {
     EXPECT_EQ(count_item_held(3), 3);
 }
 
+TEST_F(Attacks, FocusBeyondAHundredMakesASpellFreeButGivesNoMp) {
+    game.attack(0).mp_cost = 10;
+    set_up();
+    stat(0, Stat::focus) = 200;
+    perform(0, 0, {4});
+    EXPECT_EQ(hp(4), 80);
+    EXPECT_EQ(stat(0, Stat::mp), 20);
+    EXPECT_EQ(maximum(0, Stat::mp), 20);
+}
+
 TEST_F(Attacks, WhatCanBeAfforded) {
     game.item(1);
     set_up();

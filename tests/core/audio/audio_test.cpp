@@ -8,6 +8,7 @@
 #include "core/backend/clock.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
+#include "gamebuilder/music.h"
 #include "support/backend/mixer.h"
 #include "support/files.h"
 #include "support/open_audio.h"
@@ -116,6 +117,30 @@ TEST_F(Audio, ABamSongIsConvertedOnceAndDeletedAtTheEnd) {
         EXPECT_EQ(file_bytes(converted), "kept");
     }
     EXPECT_FALSE(file_exists(converted));
+}
+
+TEST_F(Audio, SongsRepeatWithoutEndButOneThatTakesNoTimePlaysOnce) {
+    const builder::Voice voice{.notes = builder::notes("C4")};
+    put_file("game/song3.mid", builder::midi_song("", {voice}).content);
+    put_file("game/song4.bam", builder::bam_song("", {voice}).content);
+    const std::string timeless = "MThd" + bytes({0, 0, 0, 6, 0, 0, 0, 1, 0, 96}) + "MTrk" +
+                                 bytes({0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
+    put_file("game/song5.mid", timeless);
+    put_file("game/song6.bam", "CBMF");
+    put_file("game/song7.ogg", timeless);  // the mixer goes by the content
+    const OpenAudio audio;
+    for (const auto& [song, repeats] : {std::pair(0, true),
+                                        {1, true},
+                                        {3, true},
+                                        {4, true},
+                                        {5, false},
+                                        {6, false},
+                                        {7, false}}) {
+        change_song(song);
+        EXPECT_EQ(running_song(), song);
+        EXPECT_EQ(mixer.song_repeats, repeats) << song;
+    }
+    EXPECT_THAT(log_lines(), IsEmpty());
 }
 
 TEST_F(Audio, MidiAndRecordedSongsHaveVolumesOfTheirOwn) {

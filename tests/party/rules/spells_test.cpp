@@ -49,8 +49,12 @@ TEST(Spells, FocusTakesAPercentageOffTheCost) {
     EXPECT_EQ(focus_mp_cost(10, -20), 10);
     EXPECT_EQ(focus_mp_cost(10, 50), 5);
     EXPECT_EQ(focus_mp_cost(7, 25), 6);
-    EXPECT_EQ(focus_mp_cost(10, 200), -10);
-    EXPECT_EQ(focus_mp_cost(32767, INT_MAX), INT_MIN);
+    EXPECT_EQ(focus_mp_cost(10, 100), 0);
+    EXPECT_EQ(focus_mp_cost(10, 200), 0) << "not -10";
+    EXPECT_EQ(focus_mp_cost(32767, INT_MAX), 0);
+    EXPECT_EQ(focus_mp_cost(-10, 0), -10) << "a game's own negative cost gives MP";
+    EXPECT_EQ(focus_mp_cost(-10, 50), -5);
+    EXPECT_EQ(focus_mp_cost(-7, 200), 0) << "not 7";
 }
 
 TEST(Spells, ArePaidWithMpOrWithAChargeOfTheirLevel) {

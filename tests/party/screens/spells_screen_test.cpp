@@ -102,6 +102,17 @@ TEST_F(SpellsScreen, ASpellOnOneselfCannotBeAimedElsewhere) {
     EXPECT_EQ(hp(1), 50);
 }
 
+TEST_F(SpellsScreen, TheCursorOnAnEmptyPlaceDrawsNoBar) {
+    open();
+    tap({Key::enter, Key::down});
+    player->save_picture("spells_empty_place");
+    EXPECT_NE(shown_pixel(50, 101), ui_colors[UiColor::highlight]);
+    EXPECT_NE(shown_pixel(88, 98), ui_colors[UiColor::highlight]);
+    tap(Key::up);
+    EXPECT_EQ(shown_pixel(50, 93), ui_colors[UiColor::highlight])
+        << "a spell's bar takes ten places";
+}
+
 TEST_F(SpellsScreen, CancelGoesBackOneStepAtATimeAndCostsNothing) {
     open();
     tap({Key::enter, Key::enter, Key::escape});

@@ -123,10 +123,15 @@ TEST_F(ShopMenu, TheMenuCarriesOnAPendingFadeAndFadesInAfterTheNight) {
 TEST_F(ShopMenu, ALoneServiceDoesNotRunInTheDark) {
     shop.buy = true;
     shop.wares = {{.name = "Blade", .item = 0}};
-    screen_faded_in = false;
-    needf = 2;
-    open();
+    open_with_party({ann, bob});
+    run([this] {
+        fade_screen_out();
+        needf = 2;
+        shop_menu(0, needf, world);
+    });
+    player->save_picture("lone_shop");
     EXPECT_SHOWN("Blade");
+    EXPECT_NE(shown_color(80, 150), 0) << "the list's box";
     EXPECT_TRUE(screen_faded_in);
     EXPECT_EQ(needf, 0);
 }

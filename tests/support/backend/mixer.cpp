@@ -89,8 +89,9 @@ void mixer_close() {
     on_channel_finished = nullptr;
 }
 
-bool mixer_play_song(const Path& file) {
+bool mixer_play_song(const Path& file, SongRepeat repeat) {
     mixer.song_running = open_exactly(file).size() > 0;
+    mixer.song_repeats = repeat == SongRepeat::without_end;
     if (mixer.song_running) mixer.songs.push_back(name_part(file));
     return mixer.song_running;
 }

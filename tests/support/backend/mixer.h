@@ -19,8 +19,9 @@ struct MixerRecord {
     std::vector<int> sound_channels;
 
     bool song_running = false;
-    int volume = 128;          // of the song; level n is 8n + 8, and level 0 is 0
-    std::vector<int> volumes;  // each that was set
+    bool song_repeats = false;  // without end, rather than once
+    int volume = 128;           // of the song; level n is 8n + 8, and level 0 is 0
+    std::vector<int> volumes;   // each that was set
 };
 
 extern MixerRecord mixer;

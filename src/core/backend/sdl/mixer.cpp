@@ -15,10 +15,7 @@ constexpr int sample_rate = 22050;
 constexpr int stereo = 2;
 constexpr int buffer_samples = 4096;
 constexpr int without_end = -1;
-
-// Told to repeat without end a MIDI file that is damaged or takes no time, the synthesizer does so
-// inside the mixer's lock and freezes the game. This many rounds of a real song last for days.
-constexpr int midi_rounds = 5000;
+constexpr int once = 1;
 
 static_assert(mixer_channels == MIX_CHANNELS && mixer_full_volume == MIX_MAX_VOLUME);
 
@@ -49,12 +46,13 @@ void mixer_close() {
     stop_audio_subsystem();
 }
 
-bool mixer_play_song(const Path& file) {
+bool mixer_play_song(const Path& file, SongRepeat repeat) {
     mixer_free_song();
     song.reset(Mix_LoadMUS(file.c_str()));
     if (!song) return false;
-    const int rounds = Mix_GetMusicType(song.get()) == MUS_MID ? midi_rounds : without_end;
-    if (Mix_PlayMusic(song.get(), rounds) != 0) mixer_free_song();
+    if (Mix_PlayMusic(song.get(), repeat == SongRepeat::once ? once : without_end) != 0) {
+        mixer_free_song();
+    }
     return song != nullptr;
 }
 
