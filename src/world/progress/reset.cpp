@@ -4,6 +4,7 @@
 
 #include "core/audio/music.h"
 #include "core/input/mouse.h"
+#include "core/reset/core_reset.h"
 #include "core/video/map_drawing.h"
 #include "core/video/palette.h"
 #include "core/video/palette16.h"
@@ -60,6 +61,7 @@ void clear_progress() {
     std::fill_n(tags.begin(), saved_tag_words, 0);
     clear_party();
     gold = 0;
+    last_save_slot = 0;
     clear_inventory(inventory);
     shop_stock = {};
     global = {};
@@ -95,7 +97,13 @@ void forget_party() {
     clear_tag_tables();
     clear_learned_spells();
     palette_slots = {};
+    cat_x = {};
+    cat_y = {};
     cat_z = {};
+    cat_dir = {};
+    hero_xgo = {};
+    hero_ygo = {};
+    hero_speed = {};
     hero_walk_frame = {};
 }
 
@@ -167,6 +175,7 @@ void place_party_at_start() {
 }
 
 void forget_game() {
+    forget_core_state();
     clear_play_through();
     gen = {};
     clear_global_text_cache();
