@@ -83,8 +83,13 @@ void forget_core_process() {
     temp_dir.clear();
     seed_random(0);
     forget_debug_log_quota();
+    // The spellings are a cache, kept for the whole run. Folders of the same name that come and go
+    // within a second, as the tests' do, may not show as changed.
     forget_known_folders();
     fps_display = false;
+    // A clock that starts again, as the tests' does, would otherwise find a frame that ends long
+    // after its time. The real clock never goes back.
+    forget_frame_deadline();
     forget_core_state();
 }
 
