@@ -50,7 +50,7 @@ public:
 
 private:
     void end_tick() {
-        // The program took its seed from the clock, which goes on from one input to the next.
+        // The program takes its seed from the clock; every input plays with the same draws.
         if (!std::exchange(seeded_, true)) seed_random(1);
         if (scripted_window.close_requested) return;
         looks_ = 0;
