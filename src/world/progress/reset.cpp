@@ -61,7 +61,6 @@ void clear_progress() {
     std::fill_n(tags.begin(), saved_tag_words, 0);
     clear_party();
     gold = 0;
-    last_save_slot = 0;
     clear_inventory(inventory);
     shop_stock = {};
     global = {};
@@ -139,6 +138,7 @@ void forget_main_loop() {
     battle_result = 0;
     box_id = 0;
     box_npc_facing.reset();
+    last_save_slot = 0;
     mouse_state = {};
     walls_off = false;
     tag_debugger_shown = false;
