@@ -1,7 +1,6 @@
 #include "support/player.h"
 
 #include <ctime>
-#include <memory>
 #include <utility>
 
 #include "commands/commands.h"
@@ -11,9 +10,8 @@
 #include "support/backend/mixer.h"
 #include "support/backend/scripted_clock.h"
 #include "support/backend/scripted_window.h"
+#include "support/fresh_start.h"
 #include "support/sandbox.h"
-#include "world/map/encounters.h"
-#include "world/map/npc_pictures.h"
 #include "world/startup/program.h"
 
 namespace keldrave::fuzz {
@@ -52,7 +50,7 @@ public:
 
 private:
     void end_tick() {
-        // The program took its seed from the clock, which goes on from one input to the next.
+        // The program takes its seed from the clock; every input plays with the same draws.
         if (!std::exchange(seeded_, true)) seed_random(1);
         if (scripted_window.close_requested) return;
         looks_ = 0;
@@ -100,10 +98,7 @@ private:
 
 // What would otherwise last as long as the process, and make one input depend on those before it.
 void start_afresh() {
-    std::destroy_at(&scripted_window);
-    std::construct_at(&scripted_window);
-    formation_slot_cursor = 0;
-    npc_sprite_mode = NpcSpriteMode::sprite_sets;
+    test::start_as_new_process();
     install_commands(built_in_commands());
 }
 

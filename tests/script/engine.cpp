@@ -30,6 +30,7 @@ void store_literal(int string, int offset) {
 }  // namespace
 
 Engine::Engine() {
+    notes.clear();
     temp_dir = work_dir = std::filesystem::current_path();
     game_base = work_dir / "game";
 

@@ -1,4 +1,5 @@
-// Runs each case in a fresh temporary folder, which is also its current folder and its TEMP.
+// Runs each case in a fresh temporary folder, which is also its current folder and its TEMP. Unless
+// the program talks to a real window, each case also starts from the state of a new process.
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,6 +7,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#ifdef KELDRAVE_SCRIPTED_BACKEND
+#include "support/fresh_start.h"
+#endif
 
 namespace {
 
@@ -19,6 +24,9 @@ class FolderForEachCase : public testing::EmptyTestEventListener {
         fs::current_path(folder_);
         fs::create_directory("temp");
         setenv("TEMP", (folder_ / "temp").c_str(), 1);
+#ifdef KELDRAVE_SCRIPTED_BACKEND
+        keldrave::test::start_as_new_process();
+#endif
     }
 
     void OnTestEnd(const testing::TestInfo& /*test*/) override {

@@ -89,4 +89,8 @@ void toggle_packed_drawing() {
     draws_packed = !draws_packed;
 }
 
+void stop_packed_drawing() {
+    draws_packed = false;
+}
+
 }  // namespace keldrave

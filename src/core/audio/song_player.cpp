@@ -160,4 +160,8 @@ void audio_fade_music_volume(int level) {
     }
 }
 
+void audio_forget_player() {
+    player = {};
+}
+
 }  // namespace keldrave

@@ -14,6 +14,10 @@ void audio_shutdown_music();
 
 bool audio_is_open();
 
+// Forgets the mixer's state, even a failure to open, as a new process finds it. The caller has
+// shut audio down, and the back-end's mixer starts afresh with it.
+void audio_forget_player();
+
 void audio_play_song(const Path& file, MusicType type);
 void audio_halt_music();
 void audio_resume_music();

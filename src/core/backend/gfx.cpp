@@ -55,6 +55,12 @@ void gfx_init() {
 
 void gfx_close() {}
 
+void gfx_forget_screen() {
+    mode = {};
+    screen_open = false;
+    last_mouse_reading = {};
+}
+
 void gfx_set_windowed(bool windowed) {
     if (windowed == mode.gfx_windowed) return;
     mode.gfx_windowed = windowed;

@@ -32,6 +32,11 @@ void gfx_init();
 // Leaves the screen open for the next game; the window closes with the program.
 void gfx_close();
 
+// Forgets the screen and the display options, as a new process finds them. The program opens its
+// window once; only a process that runs the program many times over needs this, and its back-end
+// must forget its window at the same time.
+void gfx_forget_screen();
+
 void gfx_set_windowed(bool windowed);
 void gfx_toggle_windowed();
 void gfx_set_title(std::string_view title);

@@ -33,4 +33,8 @@ bool check_arg_range(int n, int min, int max, std::string_view context, std::str
     return false;
 }
 
+void forget_debug_log_quota() {
+    bytes_logged = 0;
+}
+
 }  // namespace keldrave

@@ -18,6 +18,9 @@ void debug_log(fmt::format_string<const First&, const Rest&...> format, const Fi
 }
 
 // Whether min <= n <= max. Otherwise logs "<context>: invalid <what> <n>".
+// A new run may log its full share again.
+void forget_debug_log_quota();
+
 bool check_arg_range(int n, int min, int max, std::string_view context, std::string_view what);
 
 }  // namespace keldrave

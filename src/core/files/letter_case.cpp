@@ -60,4 +60,8 @@ std::string FolderSpellings::of(const std::string& name) const {
     return found == by_lower_case_.end() ? name : found->second;
 }
 
+void forget_known_folders() {
+    known_folders.clear();
+}
+
 }  // namespace keldrave

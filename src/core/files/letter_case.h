@@ -12,6 +12,9 @@ namespace keldrave {
 // The path as it is spelt on the disk. An exact match wins; a name that matches nothing stays.
 Path resolve_case(const Path& path);
 
+// Lists every folder again on its next use.
+void forget_known_folders();
+
 // How the names in one folder are spelt, as of the moment of construction. It is the cheaper way
 // for someone who is about to create many files there.
 class FolderSpellings {

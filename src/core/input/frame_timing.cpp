@@ -32,4 +32,9 @@ void dowait() {
     quit_if_close_requested();
 }
 
+void forget_frame_deadline() {
+    frame_deadline = 0;
+    frame_begun = false;
+}
+
 }  // namespace keldrave

@@ -14,4 +14,7 @@ void setwait(int ms);
 // Waits for the end of the frame. Ends the program when the window has been closed.
 void dowait();
 
+// No frame has begun yet.
+void forget_frame_deadline();
+
 }  // namespace keldrave

@@ -93,4 +93,10 @@ int nearest_color(const Palette& palette, int red, int green, int blue) {
     return static_cast<int>(std::ranges::min_element(palette, {}, distance) - palette.begin());
 }
 
+void forget_palette() {
+    colors_in_force = {};
+    colors_changed = false;
+    screen_faded_in = false;
+}
+
 }  // namespace keldrave

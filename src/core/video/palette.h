@@ -49,6 +49,9 @@ const Palette& display_palette();
 // Takes effect with the next page shown or the next fade.
 void set_palette(const Palette& palette);
 
+// As the program's start finds it: no colours in force, none waiting and the screen not faded in.
+void forget_palette();
+
 // Hands the colours in force to the window if they have changed. The caller holds `input_mutex`.
 void upload_changed_palette();
 

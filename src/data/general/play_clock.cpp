@@ -46,4 +46,8 @@ void tick_play_clock() {
     add_second();
 }
 
+void forget_play_clock() {
+    counted_until = 0;
+}
+
 }  // namespace keldrave

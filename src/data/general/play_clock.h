@@ -6,4 +6,7 @@ namespace keldrave {
 // Every loop that counts as play calls this once a frame. It adds one second at most.
 void tick_play_clock();
 
+// Counts the next reading of the clock as a second played, as at the start of a run.
+void forget_play_clock();
+
 }  // namespace keldrave

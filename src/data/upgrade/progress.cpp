@@ -36,4 +36,9 @@ void upgrade_screen_line(std::string_view message) {
     screen_line = (screen_line + 1) % screen_line_count;
 }
 
+void forget_upgrade_progress() {
+    heading_reported = false;
+    screen_line = 0;
+}
+
 }  // namespace keldrave

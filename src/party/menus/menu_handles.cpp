@@ -87,4 +87,9 @@ std::optional<int> find_menu_item_caption(int stack_slot, std::string_view text,
     return std::nullopt;
 }
 
+void forget_menu_handles() {
+    next_menu_handle = no_handle;
+    next_menu_item_handle = no_handle;
+}
+
 }  // namespace keldrave

@@ -17,6 +17,9 @@ int assign_menu_handles(MenuDef& menu);
 // Returns the new handle; an absent item gets none.
 int assign_menu_item_handle(MenuDefItem& item);
 
+// Starts the handles of a new run from the first. No menu may be open.
+void forget_menu_handles();
+
 // Both give a stack slot. Of two menus made from one record, the upper is found.
 std::optional<int> find_menu_id(int record);
 std::optional<int> find_menu_handle(int handle);

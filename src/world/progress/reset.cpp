@@ -4,6 +4,7 @@
 
 #include "core/audio/music.h"
 #include "core/input/mouse.h"
+#include "core/reset/core_reset.h"
 #include "core/video/map_drawing.h"
 #include "core/video/palette.h"
 #include "core/video/palette16.h"
@@ -95,7 +96,13 @@ void forget_party() {
     clear_tag_tables();
     clear_learned_spells();
     palette_slots = {};
+    cat_x = {};
+    cat_y = {};
     cat_z = {};
+    cat_dir = {};
+    hero_xgo = {};
+    hero_ygo = {};
+    hero_speed = {};
     hero_walk_frame = {};
 }
 
@@ -131,6 +138,7 @@ void forget_main_loop() {
     battle_result = 0;
     box_id = 0;
     box_npc_facing.reset();
+    last_save_slot = 0;
     mouse_state = {};
     walls_off = false;
     tag_debugger_shown = false;
@@ -167,6 +175,7 @@ void place_party_at_start() {
 }
 
 void forget_game() {
+    forget_core_state();
     clear_play_through();
     gen = {};
     clear_global_text_cache();

@@ -157,4 +157,10 @@ void mixer_on_channel_finished(void (*callback)(int channel)) {
     on_channel_finished = callback;
 }
 
+void test::reset_scripted_mixer() {
+    mixer = {};
+    channels = {};
+    on_channel_finished = nullptr;
+}
+
 }  // namespace keldrave

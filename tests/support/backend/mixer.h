@@ -37,4 +37,7 @@ std::optional<int> running_song();
 // any other half a second.
 void finish_due_sounds();
 
+// A mixer that is closed and has played nothing, with its device.
+void reset_scripted_mixer();
+
 }  // namespace keldrave::test

@@ -17,7 +17,9 @@ constexpr std::int64_t millisecond = 1000;
 constexpr std::int64_t second = 1000 * millisecond;
 constexpr std::int64_t pass_interval = input_pass_interval_ms * millisecond;
 
-std::int64_t now = 1000 * second;
+constexpr std::int64_t start_time = 1000 * second;
+
+std::int64_t now = start_time;
 std::int64_t next_pass = 0;
 void (*input_pass)() = nullptr;
 
@@ -74,6 +76,15 @@ void run_input_pass() {
 void note_busy_step() {
     constexpr int steps_per_second = 1'000'000;
     if (++busy_steps == steps_per_second) wait_until(now + second, Pause::between_ticks);
+}
+
+void reset_scripted_clock() {
+    now = start_time;
+    next_pass = 0;
+    input_pass = nullptr;
+    busy_steps = 0;
+    unattended_pauses = 0;
+    on_pause = nullptr;
 }
 
 }  // namespace test

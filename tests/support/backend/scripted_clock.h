@@ -18,4 +18,8 @@ void run_input_pass();
 // a pause, so that a test gets its turn even in a loop that never waits.
 void note_busy_step();
 
+// The clock as a new process finds it, at the same time of day, with no input thread and no
+// handler.
+void reset_scripted_clock();
+
 }  // namespace keldrave::test

@@ -1,6 +1,7 @@
 #include "support/backend/scripted_window.h"
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "core/backend/window.h"
@@ -10,6 +11,11 @@
 namespace keldrave {
 
 test::ScriptedWindow test::scripted_window;
+
+void test::reset_scripted_window() {
+    std::destroy_at(&scripted_window);
+    std::construct_at(&scripted_window);
+}
 
 namespace {
 

@@ -39,4 +39,7 @@ struct ScriptedWindow {
 
 extern ScriptedWindow scripted_window;
 
+// A window that has never been opened, with nothing pressed or plugged in.
+void reset_scripted_window();
+
 }  // namespace keldrave::test
