@@ -1,8 +1,6 @@
 #include "core/backend/clock.h"
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "core/backend/sdl/events.h"
 
@@ -18,13 +16,8 @@ void sleep_ms(int ms) {
 }
 
 void idle_until(double deadline) {
-    constexpr double max_slice = 0.005;
-    while (true) {
-        sdl::pump_events();
-        const double left = deadline - clock_seconds();
-        if (left < 0) return;
-        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, max_slice)));
-    }
+    sdl::pump_events();
+    for (double left = 0; (left = deadline - clock_seconds()) >= 0;) sdl::wait_for_events(left);
 }
 
 }  // namespace keldrave
