@@ -15,9 +15,12 @@ void sleep_ms(int ms) {
     idle_until(clock_seconds() + ms / 1000.0);
 }
 
+// Each wait handles the events that came, so only a deadline that has passed already needs a pump
+// of its own.
 void idle_until(double deadline) {
-    sdl::pump_events();
-    for (double left = 0; (left = deadline - clock_seconds()) >= 0;) sdl::wait_for_events(left);
+    double left = deadline - clock_seconds();
+    if (left < 0) sdl::pump_events();
+    for (; left >= 0; left = deadline - clock_seconds()) sdl::wait_for_events(left);
 }
 
 }  // namespace keldrave

@@ -121,7 +121,13 @@ void wait_for_events(double seconds) {
         return;
     }
     pump_due = false;
-    if (SDL_Event event; SDL_WaitEventTimeout(&event, whole_ms) != 0) handle(event);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, whole_ms) == 0) return;
+    handle(event);
+    // The rest of what the wait took in, without asking the display again.
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        handle(event);
+    }
 }
 
 void ask_for_pump() {
