@@ -1,28 +1,68 @@
 #include "core/backend/enlarge.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace keldrave {
 namespace {
 
-// The zoom is a constant here so that the compiler can write a pixel's copies in one go.
+// The zoom is a constant here so that the compiler can write a pixel's copies in one go. Each
+// colour goes to all the rows that it covers at once, rather than one row being copied to the
+// others afterwards, which would read the picture back.
 template <int zoom, typename Convert>
 void expand_by(PicturePixels page, std::uint32_t* out, Convert convert) {
     constexpr int width = screen_width * zoom;
-    for (int y = 0; y < screen_height; ++y) {
-        const std::uint32_t* const row = out;
-        for (const std::uint8_t index : page.subspan(y * screen_width, screen_width)) {
-            out = std::fill_n(out, zoom, convert(index));
+    for (int y = 0; y < screen_height; ++y, out += zoom * width) {
+        const std::uint8_t* const indices = &page[y * screen_width];
+        for (int x = 0; x < screen_width; ++x) {
+            const std::uint32_t color = convert(indices[x]);
+            for (int row = 0; row < zoom; ++row) {
+                std::fill_n(out + row * width + x * zoom, zoom, color);
+            }
         }
-        for (int copy = 1; copy < zoom; ++copy) out = std::copy_n(row, width, out);
     }
 }
+
+#if defined(__SSE2__)
+// The same at zoom 2, for a picture that starts on a 16-byte boundary. The picture is far larger
+// than the caches and is not read again here, so its pixels are streamed straight to memory
+// instead of each line of it being fetched first; that takes most of the time of a frame off.
+template <typename Convert>
+void stream_by_2(PicturePixels page, std::uint32_t* out, Convert convert) {
+    constexpr int width = screen_width * 2;
+    for (int y = 0; y < screen_height; ++y, out += 2 * width) {
+        const std::uint8_t* const indices = &page[y * screen_width];
+        auto* const upper = reinterpret_cast<__m128i*>(out);
+        auto* const lower = reinterpret_cast<__m128i*>(out + width);
+        for (int x = 0; x < screen_width; x += 2) {
+            const auto left = static_cast<int>(convert(indices[x]));
+            const auto right = static_cast<int>(convert(indices[x + 1]));
+            const __m128i pair = _mm_set_epi32(right, right, left, left);
+            _mm_stream_si128(upper + x / 2, pair);
+            _mm_stream_si128(lower + x / 2, pair);
+        }
+    }
+    _mm_sfence();
+}
+#endif
 
 template <typename Convert>
 void expand(PicturePixels page, int zoom, std::span<std::uint32_t> picture, Convert convert) {
     switch (zoom) {
         case 1: expand_by<1>(page, picture.data(), convert); break;
-        case 2: expand_by<2>(page, picture.data(), convert); break;
+        case 2:
+#if defined(__SSE2__)
+            if (reinterpret_cast<std::uintptr_t>(picture.data()) % sizeof(__m128i) == 0) {
+                stream_by_2(page, picture.data(), convert);
+                break;
+            }
+#endif
+            expand_by<2>(page, picture.data(), convert);
+            break;
         default: expand_by<3>(page, picture.data(), convert); break;
     }
 }

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "core/video/pixel_runs.h"
 
 namespace keldrave {
@@ -39,6 +43,36 @@ void for_each_row(const Block& block, DrawRow draw_row) {
     }
 }
 
+#if defined(__x86_64__)
+// One instruction of these processors looks up 16 values in a table of 16 at once. It takes the
+// low four bits of each value, as `% palette.size()` does.
+[[gnu::target("ssse3")]] void look_up_16_at_a_time(const std::uint8_t* values, std::uint8_t* colors,
+                                                   int count, const Palette16& palette) {
+    const __m128i table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(palette.data()));
+    const __m128i low_bits = _mm_set1_epi8(0x0f);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i chosen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colors + i),
+                         _mm_shuffle_epi8(table, _mm_and_si128(chosen, low_bits)));
+    }
+    for (; i < count; ++i) colors[i] = palette[values[i] % palette.size()];
+}
+
+const bool can_look_up_16_at_a_time = __builtin_cpu_supports("ssse3");
+#endif
+
+void look_up_colors(const std::uint8_t* values, std::uint8_t* colors, int count,
+                    const Palette16& palette) {
+#if defined(__x86_64__)
+    if (can_look_up_16_at_a_time) {
+        look_up_16_at_a_time(values, colors, count, palette);
+        return;
+    }
+#endif
+    for (int i = 0; i < count; ++i) colors[i] = palette[values[i] % palette.size()];
+}
+
 }  // namespace
 
 void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page) {
@@ -55,15 +89,17 @@ void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page
 }
 
 void blit(const Picture& picture, int x, int y, const Palette16& palette, VideoPage& page) {
-    // Table look-ups cannot be vectorised, so they get a pass of their own.
+    // The colours get a pass of their own, which takes whole rows of the block at once.
     static VideoPage colors;
     const Block block = visible_block(picture, x, y, page);
-    for_each_row(block, [&](int row, int width) {
-        const std::uint8_t* values = block.source_row(row);
-        std::uint8_t* row_colors = &colors[row * width];
-#pragma GCC unroll 20
-        for (int i = 0; i < width; ++i) row_colors[i] = palette[values[i] % palette.size()];
-    });
+    if (block.source_pitch == block.width) {
+        // The rows follow each other in the picture as in `colors`.
+        look_up_colors(block.source, colors.data(), block.width * block.height, palette);
+    } else {
+        for_each_row(block, [&](int row, int width) {
+            look_up_colors(block.source_row(row), &colors[row * width], width, palette);
+        });
+    }
     for_each_row(block, [&](int row, int width) {
         overlay_row(block.dest_row(row), &colors[row * width], block.source_row(row), width);
     });

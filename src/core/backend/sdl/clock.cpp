@@ -1,8 +1,6 @@
 #include "core/backend/clock.h"
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "core/backend/sdl/events.h"
 
@@ -17,14 +15,12 @@ void sleep_ms(int ms) {
     idle_until(clock_seconds() + ms / 1000.0);
 }
 
+// Each wait handles the events that came, so only a deadline that has passed already needs a pump
+// of its own.
 void idle_until(double deadline) {
-    constexpr double max_slice = 0.005;
-    while (true) {
-        sdl::pump_events();
-        const double left = deadline - clock_seconds();
-        if (left < 0) return;
-        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, max_slice)));
-    }
+    double left = deadline - clock_seconds();
+    if (left < 0) sdl::pump_events();
+    for (; left >= 0; left = deadline - clock_seconds()) sdl::wait_for_events(left);
 }
 
 }  // namespace keldrave

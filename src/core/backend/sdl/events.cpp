@@ -1,7 +1,10 @@
 #include "core/backend/sdl/events.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <SDL.h>
 
@@ -103,6 +106,28 @@ void pump_events() {
     pump_due = false;
     if (!screen_is_open()) return;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+}
+
+// The wait is on the display's connection, so that a key wakes it straight away and the process
+// does not wake every few milliseconds only to find nothing. SDL itself falls back to polling each
+// millisecond while joysticks are open, and then the short sleeps of before cost less.
+void wait_for_events(double seconds) {
+    constexpr double polling_slice = 0.005;
+    const int whole_ms = static_cast<int>(seconds * 1000);
+    if (!screen_is_open() || whole_ms == 0 || SDL_NumJoysticks() > 0) {
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(std::min(seconds, polling_slice)));
+        pump_events();
+        return;
+    }
+    pump_due = false;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, whole_ms) == 0) return;
+    handle(event);
+    // The rest of what the wait took in, without asking the display again.
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        handle(event);
+    }
 }
 
 void ask_for_pump() {

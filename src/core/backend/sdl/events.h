@@ -7,6 +7,10 @@ namespace keldrave::sdl {
 // Does nothing until the screen is open.
 void pump_events();
 
+// Sleeps for at most `seconds`, or until an event comes, and handles the events that came. Does no
+// more than sleep until the screen is open.
+void wait_for_events(double seconds);
+
 // From any thread: makes the main thread's next check for a close request pump as well.
 void ask_for_pump();
 
