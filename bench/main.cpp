@@ -19,24 +19,25 @@
 namespace keldrave::bench {
 namespace {
 
-// A row has one kind of target, or none.
+// A row has one kind of target, or none. A ratio also has a further one to aim for.
 struct Row {
     const char* work;
     const char* reference;
     double most_times = 0;
+    double aim_times = 0;
     double most_mib = 0;
 };
 
 constexpr std::array rows{
-    Row{"map_tick/walking", "bare_blit", 15},
+    Row{"map_tick/walking", "bare_blit", 8, 6},
     Row{"map_tick/jammed", "bare_blit", 15},
-    Row{"battle_tick", "bare_blit", 15},
-    Row{"process_cpu", "bare_sdl_cpu", 4},
-    Row{"arithmetic_loop", "lua_arithmetic_loop", 2},
-    Row{"recursive_calls", "lua_recursive_calls"},
-    Row{"unpack/100", "cp/100", 2},
-    Row{"unpack/1000", "cp/100", 2},
-    Row{.work = "sample_memory", .reference = "bare_sdl_memory", .most_mib = 48},
+    Row{"battle_tick", "bare_blit", 5, 4},
+    Row{"process_cpu", "bare_sdl_cpu", 2.5, 2},
+    Row{"arithmetic_loop", "lua_arithmetic_loop", 1.2, 1},
+    Row{"recursive_calls", "lua_recursive_calls", 2, 1.5},
+    Row{"unpack/100", "cp/100", 1.3, 1.1},
+    Row{"unpack/1000", "cp/100", 1.5, 1.2},
+    Row{.work = "sample_memory", .reference = "bare_sdl_memory", .most_mib = 40},
 };
 
 struct Figure {
@@ -78,7 +79,12 @@ std::string verdict(double value, double most, const char* unit) {
 
 std::string target_text(const Row& row, double figure, double ratio) {
     if (row.most_mib > 0) return verdict(figure, row.most_mib, " MiB");
-    return row.most_times > 0 ? verdict(ratio, row.most_times, "x") : "";
+    if (row.most_times <= 0) return "";
+    const std::string aim = row.aim_times > 0
+                                ? fmt::format(", aim {}x: {}", row.aim_times,
+                                              ratio <= row.aim_times ? "reached" : "not yet")
+                                : "";
+    return verdict(ratio, row.most_times, "x") + aim;
 }
 
 void print_table(const std::map<std::string, Figure>& figures) {
