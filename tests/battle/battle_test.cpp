@@ -155,6 +155,24 @@ TEST_F(WholeBattle, APartyWithoutHpHasLostAtOnceWhereNoEnemyCouldEverAct) {
     EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
 }
 
+// Enemy 1 could act but dies with its missing boss, and enemy 0 has nothing to do.
+TEST_F(WholeBattle, AnEnemyThatDiesAtSetUpNeverActsAgainstAPartyWithoutHp) {
+    game.enemy(1) = {.attacks = {0}, .dies_without_boss = true};
+    line_up({0, 1});
+    gather(1);
+    party_stats[0].current[Stat::hp] = 0;
+    set_up();
+    EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
+}
+
+TEST_F(WholeBattle, AnEnemyWithOnlyAttacksForBeingAloneActsAgainstAPartyWithoutHp) {
+    game.enemy(0).lonely_attacks = {0};
+    gather(1);
+    party_stats[0].current[Stat::hp] = 0;
+    set_up();
+    EXPECT_EQ(battle.battle_outcome, BattleOutcome::undecided);
+}
+
 TEST_F(WholeBattle, RunningAwayKeepsTheWoundsAndPaysNothing) {
     game.enemy(0).attacks = {0};
     game.enemy(1) = {.stats = {}, .gold = 50};
