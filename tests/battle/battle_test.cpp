@@ -6,6 +6,7 @@
 
 #include "battle/arena.h"
 #include "battle/rules/running.h"
+#include "battle/set_up.h"
 #include "core/audio/music.h"
 #include "core/base/bstack.h"
 #include "core/base/random.h"
@@ -162,6 +163,16 @@ TEST_F(WholeBattle, AnEnemyThatDiesAtSetUpNeverActsAgainstAPartyWithoutHp) {
     gather(1);
     party_stats[0].current[Stat::hp] = 0;
     set_up();
+    EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
+}
+
+// As a save may leave the party, with nobody for the enemy's attack to hit.
+TEST_F(WholeBattle, ABattleWithNoHeroOnTheFieldIsLostAtOnce) {
+    game.enemy(0).attacks = {0};
+    gather(1);
+    party[0] = 0;
+    battle = {};
+    set_up_battle(battle, 0);
     EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
 }
 
