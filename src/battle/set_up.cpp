@@ -79,11 +79,14 @@ bool can_ever_act(const Combatant& enemy) {
 }
 
 // A hero who comes in without HP lies on the field, and an enemy's attack on it ends the battle
-// when it is over. When nobody can act, nothing would, and the party has lost at once.
+// when it is over. When nobody can act, nothing would, and the party has lost at once. So it has
+// where no hero is on the field at all, since an enemy's attack would then find nobody to hit.
 bool can_anyone_ever_act(const BattleState& battle) {
     const auto is_alive = [&](CombatantId id) { return battle.combatants[id].is_alive(); };
+    const auto is_on_field = [&](CombatantId id) { return battle.sprites[id].visible; };
     const auto can_act = [&](CombatantId id) { return can_ever_act(battle.combatants[id]); };
-    return std::ranges::any_of(hero_ids, is_alive) || std::ranges::any_of(enemy_ids, can_act);
+    return std::ranges::any_of(hero_ids, is_alive) ||
+           (std::ranges::any_of(hero_ids, is_on_field) && std::ranges::any_of(enemy_ids, can_act));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "battle/arena.h"
 #include "battle/rules/running.h"
+#include "battle/set_up.h"
 #include "core/audio/music.h"
 #include "core/base/bstack.h"
 #include "core/base/random.h"
@@ -153,6 +154,34 @@ TEST_F(WholeBattle, APartyWithoutHpHasLostAtOnceWhereNoEnemyCouldEverAct) {
     party_stats[0].current[Stat::hp] = 0;
     set_up();
     EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
+}
+
+// Enemy 1 could act but dies with its missing boss, and enemy 0 has nothing to do.
+TEST_F(WholeBattle, AnEnemyThatDiesAtSetUpNeverActsAgainstAPartyWithoutHp) {
+    game.enemy(1) = {.attacks = {0}, .dies_without_boss = true};
+    line_up({0, 1});
+    gather(1);
+    party_stats[0].current[Stat::hp] = 0;
+    set_up();
+    EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
+}
+
+// As a save may leave the party, with nobody for the enemy's attack to hit.
+TEST_F(WholeBattle, ABattleWithNoHeroOnTheFieldIsLostAtOnce) {
+    game.enemy(0).attacks = {0};
+    gather(1);
+    party[0] = 0;
+    battle = {};
+    set_up_battle(battle, 0);
+    EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
+}
+
+TEST_F(WholeBattle, AnEnemyWithOnlyAttacksForBeingAloneActsAgainstAPartyWithoutHp) {
+    game.enemy(0).lonely_attacks = {0};
+    gather(1);
+    party_stats[0].current[Stat::hp] = 0;
+    set_up();
+    EXPECT_EQ(battle.battle_outcome, BattleOutcome::undecided);
 }
 
 TEST_F(WholeBattle, RunningAwayKeepsTheWoundsAndPaysNothing) {

@@ -46,9 +46,11 @@ TEST(HeroCommands, PlacingTurningAndWalking) {
     EXPECT_EQ(play.position(), (Point{120, 140}));
 }
 
-// Only the frame that is drawn takes the direction modulo 4: left for 7 and for -1.
+// Only the frame that is drawn takes the direction modulo 4: left for 7, -1 and the highest number,
+// up for the lowest.
 TEST(HeroCommands, AWalkKeepsADirectionBeyondTheFourAsGiven) {
     ScriptedPlay play;
+    const int facing_up = builder::default_sprite_colors()[builder::default_frame_value(0)];
     const int facing_left = builder::default_sprite_colors()[builder::default_frame_value(6)];
     play.run({
         {cmd::walk_hero(0, 7, 1)},
@@ -65,6 +67,14 @@ TEST(HeroCommands, AWalkKeepsADirectionBeyondTheFourAsGiven) {
     });
     play.wait_frames(1);
     EXPECT_EQ(play.pixel(110, 110), facing_left);
+    for (const auto& [direction, colour] : {std::pair(highest, facing_left), {lowest, facing_up}}) {
+        play.run({
+            {cmd::walk_hero(0, direction, 1)},
+            {cmd::hero_direction(0), direction},
+        });
+        play.wait_frames(1);
+        EXPECT_EQ(play.pixel(110, 110), colour) << direction;
+    }
 }
 
 // Instances 0, 1 and 2 are of definition 0, and 3 is a hidden one of definition 1.

@@ -121,6 +121,11 @@ TEST(MainLoop, NoNumberInTheStateDoesHarm) {
         for (int word = 45; word <= 49; ++word) gen[word] = any();
         for (auto* table : {&cat_x, &cat_y, &cat_z}) std::ranges::generate(*table, any);
         for (auto* table : {&hero_xgo, &hero_ygo, &hero_speed}) std::ranges::generate(*table, any);
+        // Directions as a script may leave them, drawn apart so as not to change the other numbers.
+        constexpr std::array directions = {INT_MIN, -1, 0, 1, 2, 3, 4, 7, INT_MAX};
+        for (std::size_t point = 0; point < cat_dir.size(); ++point) {
+            cat_dir[point] = as_stored(directions[(round + point) % directions.size()]);
+        }
         for (NPCDef& npc : npc_defs) {
             npc = {.movement = NpcMovement{round % 10}, .speed = any(), .push = NpcPush{any()}};
         }

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
              takes_time},
 
         Case{"only the end", header(1) + track(end_of_track), takes_no_time},
+        Case{"a note after the end", header(1) + track(end_of_track + timed_note), takes_no_time},
         Case{"another chunk first", header(1) + chunk("XTRA", "abc") + track(timed_note),
              takes_no_time},
         Case{"wrapped in RIFF", "RIFF" + bytes({4, 0, 0, 0}) + "RMID", takes_no_time},
