@@ -77,6 +77,20 @@ TEST(HeroCommands, AWalkKeepsADirectionBeyondTheFourAsGiven) {
     }
 }
 
+// The tile ahead of the leader is found the same way: 7 and -1 face left, towards the speaker.
+TEST(HeroCommands, TheUseKeyFindsTheNpcAheadOfADirectionBeyondTheFour) {
+    GameBuilder game;
+    game.map(0).add_npc({4, 5}, {.text_box = 1});
+    game.box(1).lines = {"Here."};
+    for (const int direction : {7, -1}) {
+        ScriptedPlay play(game);
+        play.run({{cmd::walk_hero(0, direction, 1)}, {cmd::hero_direction(0), direction}});
+        play.use();
+        EXPECT_TRUE(play.wait_for_box(5)) << direction;
+        EXPECT_EQ(play.box(), 1) << direction;
+    }
+}
+
 // Instances 0, 1 and 2 are of definition 0, and 3 is a hidden one of definition 1.
 GameBuilder four_npcs() {
     GameBuilder game;
