@@ -25,7 +25,7 @@ int steps_until_pause() {
 }
 
 Errand stnext(Stepper& step) {
-    const NodeKind kind = step.current_node.kind();
+    const NodeKind kind = step.head.kind;
     if (kind == NodeKind::math) {
         step_math(step);
     } else if (kind == NodeKind::flow) {
@@ -38,10 +38,10 @@ Errand stnext(Stepper& step) {
     } else if (kind == NodeKind::script_call) {
         return Errand::call;
     } else if (kind == NodeKind::noop) {
-        script_fault("stnext encountered noop {} at {} in {}", step.current_node.value(),
-                     step.ptr(), nowscript);
+        script_fault("stnext encountered noop {} at {} in {}", step.head.value, step.ptr(),
+                     nowscript);
     } else {
-        script_fault("illegal kind {} {} in stnext", to_int(kind), step.current_node.value());
+        script_fault("illegal kind {} {} in stnext", to_int(kind), step.head.value);
     }
     return Errand::none;
 }
