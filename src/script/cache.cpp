@@ -1,6 +1,7 @@
 #include "script/cache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,18 @@ std::optional<int> slot_with_id(int id) {
     const auto entry = std::ranges::find(script_cache, id, &ScriptCacheEntry::id);
     if (entry == script_cache.end()) return std::nullopt;
     return entry - script_cache.begin();
+}
+
+// Where each script was last found, by the low bits of its id. It is only a guess, checked before
+// it is taken, so that a call need not search the whole cache. An id is in one slot at most.
+std::array<std::uint8_t, script_cache_slots> slot_hints{};
+
+std::optional<int> cached_slot(int id) {
+    std::uint8_t& hint = slot_hints[static_cast<unsigned>(id) % script_cache_slots];
+    if (script_cache[hint].id == id) return hint;
+    const std::optional<int> slot = slot_with_id(id);
+    if (slot) hint = static_cast<std::uint8_t>(*slot);
+    return slot;
 }
 
 // Small scripts that were used lately and often are worth the most.
@@ -66,7 +79,7 @@ int script_cache_words() {
 }
 
 std::optional<int> load_script_file(int id) {
-    if (const std::optional<int> slot = slot_with_id(id)) return slot;
+    if (const std::optional<int> slot = cached_slot(id)) return slot;
     std::optional<CompiledScript> script = read_script_file(id);
     if (!script) return std::nullopt;
 
