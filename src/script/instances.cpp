@@ -45,13 +45,24 @@ void push_instance(int slot, StartMode mode) {
     if (any_script_runs() && mode == StartMode::suspend) running_script().suspended = true;
 
     ++nowscript;
-    running_script() = {
-        .id = entry.id,
-        .heap_base = base,
-        .heap_end = base + entry.script.locals,
-        .state = ScriptState::read,
-    };
-    attach_code(running_script(), slot);
+    // Field by field, as a new instance would have them: building a whole instance and copying it
+    // over took a good share of a call's time.
+    ScriptInst& inst = running_script();
+    inst.id = entry.id;
+    inst.heap_base = base;
+    inst.heap_end = base + entry.script.locals;
+    inst.state = ScriptState::read;
+    inst.suspended = false;
+    inst.ptr = 0;
+    inst.argn = 0;
+    inst.depth = 0;
+    inst.retval = 0;
+    inst.waitarg = 0;
+    inst.held_result = 0;
+    inst.kind = NodeKind::noop;
+    inst.value = 0;
+    inst.argc = 0;
+    attach_code(inst, slot);
 }
 
 }  // namespace

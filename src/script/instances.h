@@ -31,6 +31,7 @@ enum class ScriptState {
 
 std::string script_state_name(ScriptState state);
 
+// A new field needs a value in push_instance too, which sets each one for a new instance.
 struct ScriptInst {
     int id = 0;
     std::optional<int> cache_slot;  // none, and no code, while the script is evicted
