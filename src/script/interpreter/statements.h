@@ -104,7 +104,7 @@ inline void finish_switch(Stepper& step, int values_held) {
 // After a match the next block is wanted; before it, the next case value or the default block.
 inline bool switch_wants_argument(const Stepper& step, CaseState cases) {
     const int index = step.current_node.argument_index(step.argn);
-    const bool is_block = checked_node_start(step.inst.code, index).kind() == NodeKind::flow;
+    const bool is_block = checked_node_start(step.code, index).kind() == NodeKind::flow;
     if (cases == CaseState::matched) return is_block;
     return !is_block || step.argn == step.head.argc - 1;
 }

@@ -31,7 +31,7 @@ inline bool chooses_arguments(const NodeHead& node) {
 struct Stepper {
     explicit Stepper(ScriptInst& running)
         : inst(running),
-          code(running.code.data()),
+          code(running.code),
           current_node(node_at(running.code, running.ptr)),
           state(running.state),
           argn(running.argn),
@@ -52,7 +52,7 @@ struct Stepper {
         script_stack.top = top;
     }
 
-    int ptr() const { return static_cast<int>(current_node.words - code); }
+    int ptr() const { return static_cast<int>(current_node.words - code.data()); }
 
     // The node must lie whole inside the code.
     void go_to(StatementNode node) {
@@ -69,7 +69,7 @@ struct Stepper {
     int argument(int n) const { return top[n - argn]; }
 
     ScriptInst& inst;
-    const int* code;
+    ScriptCode code;
     StatementNode current_node;
     NodeHead head;  // of the current node
     ScriptState state;
@@ -87,7 +87,7 @@ inline void reserve_for(Stepper& step, StatementNode node) {
     if (count < step.stack_end - step.top) return;
 
     script_stack.top = step.top;
-    if (step.depth > std::ssize(step.inst.code) || script_stack.size() > max_stack_values) {
+    if (step.depth > std::ssize(step.code) || script_stack.size() > max_stack_values) {
         script_fault("statements nest without end");
     }
     int_list_reserve(script_stack, count);
@@ -108,11 +108,11 @@ inline void check_argument_list(ScriptCode code, int index) {
 }
 
 inline void read_root(Stepper& step) {
-    const StatementNode root = checked_node_start(step.inst.code, step.inst.ptr);
+    const StatementNode root = checked_node_start(step.code, step.inst.ptr);
     if (root.kind() != NodeKind::flow) {
         script_fault("Root script command not flow, but {}", to_int(root.kind()));
     }
-    check_argument_list(step.inst.code, step.inst.ptr);
+    check_argument_list(step.code, step.inst.ptr);
     step.go_to(root);
     reserve_for(step, root);
     step.argn = 0;
@@ -129,8 +129,8 @@ inline void take_argument(Stepper& step, int value) {
 }
 
 inline void enter_node(Stepper& step, int index) {
-    check_argument_list(step.inst.code, index);
-    const StatementNode child = node_at(step.inst.code, index);
+    check_argument_list(step.code, index);
+    const StatementNode child = node_at(step.code, index);
     reserve_for(step, child);
     step.push(step.ptr());
     step.push(step.argn);
@@ -148,7 +148,7 @@ inline bool leave_node(Stepper& step) {
         return false;
     }
     step.argn = step.pop();
-    step.go_to(StatementNode{step.code + step.pop()});
+    step.go_to(StatementNode{step.code.data() + step.pop()});
     return true;
 }
 
@@ -156,7 +156,7 @@ inline bool leave_node(Stepper& step) {
 inline void eval_args(Stepper& step) {
     do {
         const int index = step.current_node.argument_index(step.argn);
-        const StatementNode child = checked_node_start(step.inst.code, index);
+        const StatementNode child = checked_node_start(step.code, index);
         const NodeKind kind = child.kind();
         const int value = child.value();
         if (kind == NodeKind::number) {
