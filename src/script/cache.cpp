@@ -92,10 +92,6 @@ std::optional<int> load_script_file(int id) {
     return free_slot;
 }
 
-void stamp_script_use(ScriptCacheEntry& entry) {
-    entry.last_use = ++script_use_stamp;
-}
-
 void evict_scripts(int target) {
     const int words_to_keep = lowered_target(target);
     for (const int slot : slots_by_rising_worth()) {

@@ -36,7 +36,9 @@ int script_cache_words();
 std::optional<int> load_script_file(int id);
 
 // Makes the entry the most recently used one.
-void stamp_script_use(ScriptCacheEntry& entry);
+inline void stamp_script_use(ScriptCacheEntry& entry) {
+    entry.last_use = ++script_use_stamp;
+}
 
 // Evicts the least useful scripts, at least one, until no more than `target` words are left. A
 // target above half the cache is lowered, so that the next load finds room as well.
