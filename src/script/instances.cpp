@@ -145,25 +145,19 @@ bool call_script(int id, std::span<const int> args) {
     return pass_arguments(start(id, StartMode::call, "indirect", std::nullopt), args);
 }
 
-const CompiledScript* reload_script_if_evicted(ScriptInst& inst, CountUse count) {
-    const bool was_evicted = !inst.cache_slot;
-    const std::optional<int> slot = was_evicted ? load_script_file(inst.id) : inst.cache_slot;
+const CompiledScript* reload_evicted_script(ScriptInst& inst, CountUse count) {
+    const std::optional<int> slot = load_script_file(inst.id);
     if (!slot) {
         release_all_scripts();
         return nullptr;
     }
     ScriptCacheEntry& entry = script_cache[*slot];
-    if (was_evicted) attach_code(inst, *slot);
+    attach_code(inst, *slot);
     if (count == CountUse::yes) {
-        if (was_evicted) ++entry.uses;
+        ++entry.uses;
         stamp_script_use(entry);
     }
     return &entry.script;
-}
-
-void release_running_script() {
-    if (const std::optional<int> slot = running_script().cache_slot) --script_cache[*slot].refcount;
-    --nowscript;
 }
 
 void release_all_scripts() {
