@@ -11,6 +11,7 @@
 namespace keldrave {
 
 std::array<ScriptCacheEntry, script_cache_slots> script_cache;
+std::array<std::uint8_t, script_cache_slots> script_slot_hints{};
 std::int64_t script_use_stamp = 0;
 
 namespace {
@@ -21,15 +22,9 @@ std::optional<int> slot_with_id(int id) {
     return entry - script_cache.begin();
 }
 
-// Where each script was last found, by the low bits of its id. It is only a guess, checked before
-// it is taken, so that a call need not search the whole cache. An id is in one slot at most.
-std::array<std::uint8_t, script_cache_slots> slot_hints{};
-
-std::optional<int> cached_slot(int id) {
-    std::uint8_t& hint = slot_hints[static_cast<unsigned>(id) % script_cache_slots];
-    if (script_cache[hint].id == id) return hint;
+std::optional<int> searched_slot(int id) {
     const std::optional<int> slot = slot_with_id(id);
-    if (slot) hint = static_cast<std::uint8_t>(*slot);
+    if (slot) script_slot_hint(id) = static_cast<std::uint8_t>(*slot);
     return slot;
 }
 
@@ -78,8 +73,8 @@ int script_cache_words() {
     return words;
 }
 
-std::optional<int> load_script_file(int id) {
-    if (const std::optional<int> slot = cached_slot(id)) return slot;
+std::optional<int> read_script_into_cache(int id) {
+    if (const std::optional<int> slot = searched_slot(id)) return slot;
     std::optional<CompiledScript> script = read_script_file(id);
     if (!script) return std::nullopt;
 
