@@ -1,6 +1,7 @@
 #include "script/cache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace keldrave {
 
 std::array<ScriptCacheEntry, script_cache_slots> script_cache;
+std::array<std::uint8_t, script_cache_slots> script_slot_hints{};
 std::int64_t script_use_stamp = 0;
 
 namespace {
@@ -18,6 +20,12 @@ std::optional<int> slot_with_id(int id) {
     const auto entry = std::ranges::find(script_cache, id, &ScriptCacheEntry::id);
     if (entry == script_cache.end()) return std::nullopt;
     return entry - script_cache.begin();
+}
+
+std::optional<int> searched_slot(int id) {
+    const std::optional<int> slot = slot_with_id(id);
+    if (slot) script_slot_hint(id) = static_cast<std::uint8_t>(*slot);
+    return slot;
 }
 
 // Small scripts that were used lately and often are worth the most.
@@ -65,8 +73,8 @@ int script_cache_words() {
     return words;
 }
 
-std::optional<int> load_script_file(int id) {
-    if (const std::optional<int> slot = slot_with_id(id)) return slot;
+std::optional<int> read_script_into_cache(int id) {
+    if (const std::optional<int> slot = searched_slot(id)) return slot;
     std::optional<CompiledScript> script = read_script_file(id);
     if (!script) return std::nullopt;
 
@@ -77,10 +85,6 @@ std::optional<int> load_script_file(int id) {
     const std::optional<int> free_slot = slot_with_id(no_script);
     if (free_slot) script_cache[*free_slot] = {.id = id, .script = std::move(*script)};
     return free_slot;
-}
-
-void stamp_script_use(ScriptCacheEntry& entry) {
-    entry.last_use = ++script_use_stamp;
 }
 
 void evict_scripts(int target) {

@@ -31,12 +31,29 @@ extern std::int64_t script_use_stamp;
 int script_cache_count();
 int script_cache_words();
 
+// Where each script was last found, by the low bits of its id. It is only a guess, checked before
+// it is taken, so that a call need not search the whole cache. An id is in one slot at most.
+extern std::array<std::uint8_t, script_cache_slots> script_slot_hints;
+
+inline std::uint8_t& script_slot_hint(int id) {
+    return script_slot_hints[static_cast<unsigned>(id) % script_cache_slots];
+}
+
+// What load_script_file does when the guess is wrong.
+std::optional<int> read_script_into_cache(int id);
+
 // The script's slot, after loading it if need be. Reports a script error when it gives nothing.
 // The id must not be no_script.
-std::optional<int> load_script_file(int id);
+inline std::optional<int> load_script_file(int id) {
+    const int hint = script_slot_hint(id);
+    if (script_cache[hint].id == id) return hint;
+    return read_script_into_cache(id);
+}
 
 // Makes the entry the most recently used one.
-void stamp_script_use(ScriptCacheEntry& entry);
+inline void stamp_script_use(ScriptCacheEntry& entry) {
+    entry.last_use = ++script_use_stamp;
+}
 
 // Evicts the least useful scripts, at least one, until no more than `target` words are left. A
 // target above half the cache is lowered, so that the next load finds room as well.

@@ -1,6 +1,7 @@
 #include "script/instances.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/base/debug_log.h"
@@ -44,20 +45,24 @@ void push_instance(int slot, StartMode mode) {
     if (any_script_runs() && mode == StartMode::suspend) running_script().suspended = true;
 
     ++nowscript;
-    running_script() = {
-        .id = entry.id,
-        .heap_base = base,
-        .heap_end = base + entry.script.locals,
-        .state = ScriptState::read,
-    };
-    attach_code(running_script(), slot);
-}
-
-// Passes the arguments if the script has started.
-bool pass_arguments(StartResult result, std::span<const int> args) {
-    if (result != StartResult::started) return false;
-    for (int n = 0; n < std::ssize(args); ++n) set_script_argument(n, args[n]);
-    return true;
+    // Field by field, as a new instance would have them: building a whole instance and copying it
+    // over took a good share of a call's time.
+    ScriptInst& inst = running_script();
+    inst.id = entry.id;
+    inst.heap_base = base;
+    inst.heap_end = base + entry.script.locals;
+    inst.state = ScriptState::read;
+    inst.suspended = false;
+    inst.ptr = 0;
+    inst.argn = 0;
+    inst.depth = 0;
+    inst.retval = 0;
+    inst.waitarg = 0;
+    inst.held_result = 0;
+    inst.kind = NodeKind::noop;
+    inst.value = 0;
+    inst.argc = 0;
+    attach_code(inst, slot);
 }
 
 }  // namespace
@@ -73,29 +78,56 @@ int heap_in_use() {
     return any_script_runs() ? running_script().heap_end : 0;
 }
 
-StartResult start_script(int trigger, StartMode mode, std::string_view kind_text,
-                         std::optional<int> table) {
+namespace {
+
+struct Start {
+    StartResult result = StartResult::failed;
+    int slot = 0;  // of the script, once it has started
+};
+
+Start start(int trigger, StartMode mode, std::string_view kind_text, std::optional<int> table) {
     const int id = table ? resolve_trigger(trigger, *table) : trigger;
-    if (id == no_script) return StartResult::nothing_to_run;
+    if (id == no_script) return {StartResult::nothing_to_run};
     if (nowscript + 1 == max_script_insts) {
-        return refuse_start("interpreter overloaded", kind_text, id);
+        return {refuse_start("interpreter overloaded", kind_text, id)};
     }
-    if (mode == StartMode::suspend && would_trigger_itself(id)) return StartResult::nothing_to_run;
+    if (mode == StartMode::suspend && would_trigger_itself(id)) {
+        return {StartResult::nothing_to_run};
+    }
 
     note_current_node();
     const std::optional<int> slot = load_script_file(id);
     if (!slot) {
         Scripterr("Failed to load {} script {}", kind_text, id);
-        return StartResult::failed;
+        return {StartResult::failed};
     }
     ScriptCacheEntry& entry = script_cache[*slot];
     ++entry.uses;
     stamp_script_use(entry);
     if (heap_in_use() + entry.script.locals > max_heap_values) {
-        return refuse_start("Script heap overflow", kind_text, id);
+        return {refuse_start("Script heap overflow", kind_text, id)};
     }
     push_instance(*slot, mode);
-    return StartResult::started;
+    return {StartResult::started, *slot};
+}
+
+// Passes the arguments if the script has started, as many as it takes.
+bool pass_arguments(Start start, std::span<const int> args) {
+    if (start.result != StartResult::started) return false;
+    const int base = running_script().heap_base;
+    const std::int64_t taken =
+        std::min<std::int64_t>(std::ssize(args), script_cache[start.slot].script.args);
+    for (int n = 0; n < taken; ++n) {
+        if (is_index(base + n, heap)) heap[base + n] = args[n];
+    }
+    return true;
+}
+
+}  // namespace
+
+StartResult start_script(int trigger, StartMode mode, std::string_view kind_text,
+                         std::optional<int> table) {
+    return start(trigger, mode, kind_text, table).result;
 }
 
 void set_script_argument(int n, int value) {
@@ -106,33 +138,26 @@ void set_script_argument(int n, int value) {
 }
 
 bool start_trigger(int trigger, std::string_view kind_text, std::initializer_list<int> args) {
-    return pass_arguments(start_script(trigger, StartMode::suspend, kind_text, game_trigger_table),
-                          args);
+    return pass_arguments(start(trigger, StartMode::suspend, kind_text, game_trigger_table), args);
 }
 
 bool call_script(int id, std::span<const int> args) {
-    return pass_arguments(start_script(id, StartMode::call, "indirect"), args);
+    return pass_arguments(start(id, StartMode::call, "indirect", std::nullopt), args);
 }
 
-const CompiledScript* reload_script_if_evicted(ScriptInst& inst, CountUse count) {
-    const bool was_evicted = !inst.cache_slot;
-    const std::optional<int> slot = was_evicted ? load_script_file(inst.id) : inst.cache_slot;
+const CompiledScript* reload_evicted_script(ScriptInst& inst, CountUse count) {
+    const std::optional<int> slot = load_script_file(inst.id);
     if (!slot) {
         release_all_scripts();
         return nullptr;
     }
     ScriptCacheEntry& entry = script_cache[*slot];
-    if (was_evicted) attach_code(inst, *slot);
+    attach_code(inst, *slot);
     if (count == CountUse::yes) {
-        if (was_evicted) ++entry.uses;
+        ++entry.uses;
         stamp_script_use(entry);
     }
     return &entry.script;
-}
-
-void release_running_script() {
-    if (const std::optional<int> slot = running_script().cache_slot) --script_cache[*slot].refcount;
-    --nowscript;
 }
 
 void release_all_scripts() {

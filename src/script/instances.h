@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "script/cache.h"
 #include "script/code.h"
 #include "script/command_id.h"
 #include "script/script_file.h"
@@ -31,6 +32,7 @@ enum class ScriptState {
 
 std::string script_state_name(ScriptState state);
 
+// A new field needs a value in push_instance too, which sets each one for a new instance.
 struct ScriptInst {
     int id = 0;
     std::optional<int> cache_slot;  // none, and no code, while the script is evicted
@@ -108,12 +110,24 @@ bool call_script(int id, std::span<const int> args);
 
 enum class CountUse : bool { no, yes };
 
+// Reads an evicted instance's script again; see below.
+const CompiledScript* reload_evicted_script(ScriptInst& inst, CountUse count);
+
 // Makes sure that the instance's script is in memory, and gives it; it stays there until the next
-// load. When it cannot be read again, every script is ended and the result is null.
-const CompiledScript* reload_script_if_evicted(ScriptInst& inst, CountUse count);
+// load. When it cannot be read again, every script is ended and the result is null. Inline, as
+// each call of one script by another comes here when it returns.
+inline const CompiledScript* reload_script_if_evicted(ScriptInst& inst, CountUse count) {
+    if (!inst.cache_slot) return reload_evicted_script(inst, count);
+    ScriptCacheEntry& entry = script_cache[*inst.cache_slot];
+    if (count == CountUse::yes) stamp_script_use(entry);
+    return &entry.script;
+}
 
 // Takes the top instance off the stack.
-void release_running_script();
+inline void release_running_script() {
+    if (const std::optional<int> slot = running_script().cache_slot) --script_cache[*slot].refcount;
+    --nowscript;
+}
 
 // Ends every instance at once. The scripts stay cached.
 void release_all_scripts();

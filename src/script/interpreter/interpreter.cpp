@@ -25,7 +25,7 @@ int steps_until_pause() {
 }
 
 Errand stnext(Stepper& step) {
-    const NodeKind kind = step.current_node.kind();
+    const NodeKind kind = step.head.kind;
     if (kind == NodeKind::math) {
         step_math(step);
     } else if (kind == NodeKind::flow) {
@@ -38,30 +38,12 @@ Errand stnext(Stepper& step) {
     } else if (kind == NodeKind::script_call) {
         return Errand::call;
     } else if (kind == NodeKind::noop) {
-        script_fault("stnext encountered noop {} at {} in {}", step.current_node.value(),
-                     step.ptr(), nowscript);
+        script_fault("stnext encountered noop {} at {} in {}", step.head.value, step.ptr(),
+                     nowscript);
     } else {
-        script_fault("illegal kind {} {} in stnext", to_int(kind), step.current_node.value());
+        script_fault("illegal kind {} {} in stnext", to_int(kind), step.head.value);
     }
     return Errand::none;
-}
-
-// The inner loop. It runs until there is an errand or the script is done.
-[[gnu::flatten, gnu::noinline]] Errand run_statements(ScriptInst& inst, int& steps_left) {
-    Stepper step(inst);
-    if (step.state == ScriptState::read) read_root(step);
-
-    Errand errand = Errand::none;
-    int steps = steps_left;
-    while (errand == Errand::none) {
-        if (step.state == ScriptState::returning) return_value(step);
-        if (step.state == ScriptState::doarg) eval_args(step);
-        if (step.state == ScriptState::done) break;
-        errand = --steps < 0 ? Errand::pause : stnext(step);
-    }
-    steps_left = steps;
-    step.write_back();
-    return errand;
 }
 
 bool is_at_for_test(const ScriptInst& inst) {
@@ -84,7 +66,7 @@ void finish_unless_pending(ScriptInst& inst) {
     if (inst.state == ScriptState::next && !has_called) inst.state = ScriptState::returning;
 }
 
-void run_command_node(ScriptInst& inst) {
+[[gnu::noinline]] void run_command_node(ScriptInst& inst) {
     run_command(node_at(inst.code, inst.ptr).value(), inst.argn);
     if (inst.suspended) inst.held_result = script_result;
     finish_unless_pending(inst);
@@ -98,19 +80,7 @@ void run_call_node(ScriptInst& inst) {
     finish_unless_pending(inst);
 }
 
-void advance(ScriptInst& inst, int& steps_left) {
-    switch (run_statements(inst, steps_left)) {
-        case Errand::none: break;
-        case Errand::command: run_command_node(inst); break;
-        case Errand::call: run_call_node(inst); break;
-        case Errand::pause:
-            pause_before_step(inst);
-            steps_left = 1 + steps_until_pause();  // the step that was held up comes first
-            break;
-    }
-}
-
-void resume_suspended(ScriptInst& inst, int ended_id) {
+[[gnu::noinline]] void resume_suspended(ScriptInst& inst, int ended_id) {
     inst.suspended = false;
     if (inst.state == ScriptState::wait) {
         wantimmediate = WantImmediate::yes;
@@ -140,6 +110,52 @@ void script_done() {
     if (script_debug_flags.checks_steps) debug_step(DebugReason::script_ended);
 }
 
+// The top instance, when the statements can carry it on as it stands; null when the outer loop
+// has something to do first: read its script again, test its wait, or end everything.
+ScriptInst* runnable_top() {
+    if (!any_script_runs()) return nullptr;
+    ScriptInst& inst = running_script();
+    if (!inst.cache_slot) return nullptr;
+    switch (inst.state) {
+        case ScriptState::read:
+        case ScriptState::returning:
+        case ScriptState::next:
+        case ScriptState::doarg: return &inst;
+        default: return nullptr;
+    }
+}
+
+// The inner loop. It carries the top instance on, and goes on with whichever instance is on top
+// after a command, a call or the end of a called script, as the outer loop would, so that a call
+// costs no trip out of here. It stops when the top instance cannot go on by itself, and tells
+// whether it stopped for a pause.
+[[gnu::flatten, gnu::noinline]] bool run_statements(int& steps_left) {
+    int steps = steps_left;
+    bool paused = false;
+    ScriptInst* top = runnable_top();
+    while (top != nullptr && !paused) {
+        Stepper step(*top);
+        if (step.state == ScriptState::read) read_root(step);
+        Errand errand = Errand::none;
+        while (errand == Errand::none) {
+            if (step.state == ScriptState::returning) return_value(step);
+            if (step.state == ScriptState::doarg) eval_args(step);
+            if (step.state == ScriptState::done) break;
+            errand = --steps < 0 ? Errand::pause : stnext(step);
+        }
+        step.write_back();
+        switch (errand) {
+            case Errand::none: script_done(); break;
+            case Errand::command: run_command_node(*top); break;
+            case Errand::call: run_call_node(*top); break;
+            case Errand::pause: paused = true; break;
+        }
+        top = runnable_top();
+    }
+    steps_left = steps;
+    return paused;
+}
+
 void run_until_waiting() {
     int steps_left = steps_until_pause();
     while (any_script_runs()) {
@@ -151,7 +167,12 @@ void run_until_waiting() {
             case ScriptState::read:
             case ScriptState::returning:
             case ScriptState::next:
-            case ScriptState::doarg: advance(inst, steps_left); break;
+            case ScriptState::doarg:
+                if (run_statements(steps_left)) {
+                    pause_before_step(running_script());
+                    steps_left = 1 + steps_until_pause();  // the step that was held up comes first
+                }
+                break;
             case ScriptState::done: script_done(); break;
             case ScriptState::error: return release_all_scripts();
             case ScriptState::wait:

@@ -11,7 +11,7 @@
 namespace keldrave {
 
 inline bool has_all_arguments(const Stepper& step) {
-    return step.argn >= step.current_node.argc();
+    return step.argn >= step.head.argc;
 }
 
 inline void evaluate_next_argument(Stepper& step) {
@@ -104,9 +104,9 @@ inline void finish_switch(Stepper& step, int values_held) {
 // After a match the next block is wanted; before it, the next case value or the default block.
 inline bool switch_wants_argument(const Stepper& step, CaseState cases) {
     const int index = step.current_node.argument_index(step.argn);
-    const bool is_block = checked_node_start(step.inst.code, index).kind() == NodeKind::flow;
+    const bool is_block = checked_node_start(step.code, index).kind() == NodeKind::flow;
     if (cases == CaseState::matched) return is_block;
-    return !is_block || step.argn == step.current_node.argc() - 1;
+    return !is_block || step.argn == step.head.argc - 1;
 }
 
 // Only the switch's value is on the stack.
@@ -119,7 +119,7 @@ inline void search_cases(Stepper& step, CaseState cases) {
 
 inline void step_switch(Stepper& step) {
     if (has_all_arguments(step)) {
-        return finish_switch(step, values_evaluated_by(step.current_node.head(), step.argn));
+        return finish_switch(step, values_evaluated_by(step.head, step.argn));
     }
     if (step.argn == after_switch_value) step.push(to_int(CaseState::searching));
     if (step.argn <= after_switch_value) return evaluate_next_argument(step);
@@ -155,7 +155,7 @@ inline void run_return(Stepper& step) {
 
 inline void run_break(Stepper& step) {
     unwind_levels(step, pop_operand(step));
-    if (step.state != ScriptState::done && step.current_node.head().is_loop()) {
+    if (step.state != ScriptState::done && step.head.is_loop()) {
         drop_command_args(step);
     }
 }
@@ -164,9 +164,9 @@ inline void run_break(Stepper& step) {
 // that was left once more.
 inline void run_continue(Stepper& step) {
     unwind_levels(step, pop_operand(step));
-    if (step.state == ScriptState::done || step.current_node.head().is_loop()) return;
+    if (step.state == ScriptState::done || step.head.is_loop()) return;
 
-    if (step.current_node.head().is(FlowId::switch_statement) && step.argn > after_switch_value) {
+    if (step.head.is(FlowId::switch_statement) && step.argn > after_switch_value) {
         fall_through(step);
     } else {
         step.drop(1);
@@ -189,7 +189,7 @@ inline void run_exit_returning(Stepper& step) {
 }
 
 inline void step_flow(Stepper& step) {
-    const auto id = static_cast<FlowId>(step.current_node.value());
+    const auto id = static_cast<FlowId>(step.head.value);
     switch (id) {
         case FlowId::if_statement: return step_if(step);
         case FlowId::while_loop: return step_while(step);
@@ -214,11 +214,11 @@ inline void step_flow(Stepper& step) {
 inline bool short_circuits(const Stepper& step) {
     if (step.argn == 0) return false;
     const bool holds = step.top[-1] != 0;
-    return step.current_node.head().is(holds ? MathOp::logical_or : MathOp::logical_and);
+    return step.head.is(holds ? MathOp::logical_or : MathOp::logical_and);
 }
 
 inline void step_math(Stepper& step) {
-    const auto op = static_cast<MathOp>(step.current_node.value());
+    const auto op = static_cast<MathOp>(step.head.value);
     if (has_all_arguments(step)) {
         pop_command_args(step);
         step.result = script_math(step.inst, op, command_args[0], command_args[1], step.result);

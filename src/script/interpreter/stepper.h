@@ -16,25 +16,49 @@ namespace keldrave {
 // Far more than any tree of nodes needs; only nodes that contain themselves get there.
 constexpr int max_stack_values = 1 << 19;
 
+// Whether the node may have a choice to make after each argument, rather than taking them in turn.
+inline bool chooses_arguments(const NodeHead& node) {
+    if (node.kind == NodeKind::math) return node.value >= to_int(MathOp::logical_and);
+    return node.kind == NodeKind::flow &&
+           (node.value == to_int(FlowId::if_statement) || node.value >= to_int(FlowId::for_loop));
+}
+
 // The top instance, script_result and the top of the value stack, while statements run.
+//
+// The code's start, the depth, the end of the stack's block and what the current node's head
+// says are kept here as well. Every push writes an int through a pointer, which to the compiler
+// could be any of them, so that held in memory they would be read again after each push.
 struct Stepper {
     explicit Stepper(ScriptInst& running)
         : inst(running),
+          code(running.code),
           current_node(node_at(running.code, running.ptr)),
           state(running.state),
           argn(running.argn),
+          depth(running.depth),
           result(script_result),
-          top(script_stack.top) {}
+          top(script_stack.top),
+          stack_end(script_stack.block_end()) {
+        // A script that has just started has not had its root checked yet.
+        if (state != ScriptState::read) go_to(current_node);
+    }
 
     void write_back() const {
         inst.ptr = ptr();
         inst.state = state;
         inst.argn = argn;
+        inst.depth = depth;
         script_result = result;
         script_stack.top = top;
     }
 
-    int ptr() const { return static_cast<int>(current_node.words - inst.code.data()); }
+    int ptr() const { return static_cast<int>(current_node.words - code.data()); }
+
+    // The node must lie whole inside the code.
+    void go_to(StatementNode node) {
+        current_node = node;
+        head = node.head();
+    }
 
     // There is room for all that a node pushes from the moment it is entered.
     void push(int value) { *top++ = value; }
@@ -45,25 +69,30 @@ struct Stepper {
     int argument(int n) const { return top[n - argn]; }
 
     ScriptInst& inst;
+    ScriptCode code;
     StatementNode current_node;
+    NodeHead head;  // of the current node
     ScriptState state;
     int argn;
+    int depth;
     int result;
     int* top;
+    const int* stack_end;
 };
 
 // Makes room for the position of the enclosing node, the node's own values and a few to spare.
 inline void reserve_for(Stepper& step, StatementNode node) {
     constexpr int spare_values = 5;
     const int count = saved_position_values + node.argc() + spare_values;
-    if (count < script_stack.block_end() - step.top) return;
+    if (count < step.stack_end - step.top) return;
 
     script_stack.top = step.top;
-    if (step.inst.depth > std::ssize(step.inst.code) || script_stack.size() > max_stack_values) {
+    if (step.depth > std::ssize(step.code) || script_stack.size() > max_stack_values) {
         script_fault("statements nest without end");
     }
     int_list_reserve(script_stack, count);
     step.top = script_stack.top;
+    step.stack_end = script_stack.block_end();
 }
 
 // The node at this index, of which only the kind and the value may be read.
@@ -79,54 +108,47 @@ inline void check_argument_list(ScriptCode code, int index) {
 }
 
 inline void read_root(Stepper& step) {
-    step.current_node = checked_node_start(step.inst.code, step.inst.ptr);
-    if (step.current_node.kind() != NodeKind::flow) {
-        script_fault("Root script command not flow, but {}", to_int(step.current_node.kind()));
+    const StatementNode root = checked_node_start(step.code, step.inst.ptr);
+    if (root.kind() != NodeKind::flow) {
+        script_fault("Root script command not flow, but {}", to_int(root.kind()));
     }
-    check_argument_list(step.inst.code, step.inst.ptr);
-    reserve_for(step, step.current_node);
+    check_argument_list(step.code, step.inst.ptr);
+    step.go_to(root);
+    reserve_for(step, root);
     step.argn = 0;
     step.result = 0;
     step.state = ScriptState::next;
-}
-
-// Whether the node may have a choice to make after each argument, rather than taking them in turn.
-inline bool chooses_arguments(StatementNode node) {
-    if (node.kind() == NodeKind::math) return node.value() >= to_int(MathOp::logical_and);
-    return node.kind() == NodeKind::flow && (node.value() == to_int(FlowId::if_statement) ||
-                                             node.value() >= to_int(FlowId::for_loop));
 }
 
 // Gives the current node the value of its next argument.
 inline void take_argument(Stepper& step, int value) {
     step.push(value);
     ++step.argn;
-    const bool decides =
-        step.argn >= step.current_node.argc() || chooses_arguments(step.current_node);
+    const bool decides = step.argn >= step.head.argc || chooses_arguments(step.head);
     step.state = decides ? ScriptState::next : ScriptState::doarg;
 }
 
 inline void enter_node(Stepper& step, int index) {
-    check_argument_list(step.inst.code, index);
-    const StatementNode child = node_at(step.inst.code, index);
+    check_argument_list(step.code, index);
+    const StatementNode child = node_at(step.code, index);
     reserve_for(step, child);
     step.push(step.ptr());
     step.push(step.argn);
-    ++step.inst.depth;
-    step.current_node = child;
+    ++step.depth;
+    step.go_to(child);
     step.argn = 0;
     step.result = 0;
-    step.state = child.argc() > 0 ? ScriptState::doarg : ScriptState::next;
+    step.state = step.head.argc > 0 ? ScriptState::doarg : ScriptState::next;
 }
 
 // Goes back to the enclosing node. At the root the script is done, and the result is false.
 inline bool leave_node(Stepper& step) {
-    if (--step.inst.depth < 0) {
+    if (--step.depth < 0) {
         step.state = ScriptState::done;
         return false;
     }
     step.argn = step.pop();
-    step.current_node = node_at(step.inst.code, step.pop());
+    step.go_to(StatementNode{step.code.data() + step.pop()});
     return true;
 }
 
@@ -134,7 +156,7 @@ inline bool leave_node(Stepper& step) {
 inline void eval_args(Stepper& step) {
     do {
         const int index = step.current_node.argument_index(step.argn);
-        const StatementNode child = checked_node_start(step.inst.code, index);
+        const StatementNode child = checked_node_start(step.code, index);
         const NodeKind kind = child.kind();
         const int value = child.value();
         if (kind == NodeKind::number) {
@@ -162,8 +184,8 @@ inline void return_value(Stepper& step) {
 inline void unwind_levels(Stepper& step, int blocks) {
     while (blocks > 0) {
         if (!leave_node(step)) return;
-        if (step.current_node.head().is(FlowId::do_block)) --blocks;
-        step.drop(values_kept_by(step.current_node.head(), step.argn));
+        if (step.head.is(FlowId::do_block)) --blocks;
+        step.drop(values_kept_by(step.head, step.argn));
     }
     return_value(step);
 }
@@ -179,6 +201,12 @@ inline void drop_command_args(Stepper& step) {
 inline void pop_command_args(Stepper& step) {
     if (step.argn > max_command_args) script_fault("too many arguments: {}", step.argn);
     step.drop(step.argn);
+    // Most operators take two values; they are spared the loop.
+    if (step.argn == 2) {
+        command_args[0] = step.top[0];
+        command_args[1] = step.top[1];
+        return;
+    }
     for (int n = 0; n < step.argn; ++n) command_args[n] = step.top[n];
 }
 
