@@ -29,6 +29,9 @@ constexpr std::size_t max_packed_extension_length = 4;  // with its dot
 // Below this many lumps for each, a thread costs more than it saves.
 constexpr std::size_t lumps_per_worker = 16;
 constexpr std::size_t max_workers = 4;
+// Far more than any game has. An archive of more tiny lumps is unpacked one by one, so that the
+// list of them cannot take memory out of proportion to the archive.
+constexpr std::size_t max_lumps_at_once = 20'000;
 
 struct Lump {
     std::string name;
@@ -137,11 +140,16 @@ void report_failure(RangeWrite outcome, const Path& file) {
 struct Plan {
     std::vector<Lump> lumps;
     std::string damage;
+    bool too_many = false;
 };
 
 Plan plan_unpacking(Walk& walk, std::string_view mask, bool first_only) {
     Plan plan;
     while (std::optional<Lump> lump = find_next_lump(walk, mask)) {
+        if (plan.lumps.size() == max_lumps_at_once) {
+            plan.too_many = true;
+            return plan;
+        }
         plan.lumps.push_back(std::move(*lump));
         if (first_only) return plan;
     }
@@ -150,7 +158,8 @@ Plan plan_unpacking(Walk& walk, std::string_view mask, bool first_only) {
 }
 
 // Then the lumps can be written in any order, and at once, with the same outcome as one by one.
-bool all_new_and_apart(const Plan& plan, const FolderSpellings& spellings) {
+bool can_unpack_at_once(const Plan& plan, const FolderSpellings& spellings) {
+    if (plan.too_many) return false;
     std::unordered_set<std::string_view> names;
     return std::ranges::all_of(plan.lumps, [&](const Lump& lump) {
         return !spellings.contains(lump.name) && names.insert(lump.name).second;
@@ -162,8 +171,8 @@ struct Unpacking {
     const std::vector<Lump>& lumps;
     std::FILE* source = nullptr;
     const Path& folder;
-    std::vector<std::optional<RangeWrite>> outcomes = std::vector<std::optional<RangeWrite>>(
-        lumps.size());  // each set by the thread that took the lump
+    // Each is set by the thread that took the lump, and stays empty for a lump that none took.
+    std::vector<std::optional<RangeWrite>> outcomes;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
 };
@@ -187,9 +196,11 @@ std::size_t worker_count(std::size_t lumps) {
     return std::clamp(lumps / lumps_per_worker, std::size_t{1}, std::min(max_workers, cores));
 }
 
+// The calling thread is one of them.
 void run_workers(Unpacking& work) {
+    const std::size_t workers = worker_count(work.lumps.size());
     std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < worker_count(work.lumps.size()); ++i) {
+    for (std::size_t i = 1; i < workers; ++i) {
         try {
             helpers.emplace_back([&work] { work_through(work); });
         } catch (const std::system_error&) {
@@ -203,7 +214,10 @@ void run_workers(Unpacking& work) {
 // lump after the other would: the lumps before the first that failed, and that one as far as it
 // came.
 void unpack_at_once(const Plan& plan, std::FILE* source, const Path& folder) {
-    Unpacking work = {.lumps = plan.lumps, .source = source, .folder = folder};
+    Unpacking work = {.lumps = plan.lumps,
+                      .source = source,
+                      .folder = folder,
+                      .outcomes = std::vector<std::optional<RangeWrite>>(plan.lumps.size())};
     run_workers(work);
     const auto failure = std::ranges::find_if(work.outcomes, [](std::optional<RangeWrite> outcome) {
         return outcome && *outcome != RangeWrite::written;
@@ -214,7 +228,8 @@ void unpack_at_once(const Plan& plan, std::FILE* source, const Path& folder) {
     }
     const auto failed = static_cast<std::size_t>(failure - work.outcomes.begin());
     for (std::size_t later = failed + 1; later < plan.lumps.size(); ++later) {
-        if (work.outcomes[later] == RangeWrite::not_opened || !work.outcomes[later]) continue;
+        // Only files that this unpacking made.
+        if (!work.outcomes[later] || work.outcomes[later] == RangeWrite::not_opened) continue;
         std::error_code ignored;
         std::filesystem::remove(folder / plan.lumps[later].name, ignored);
     }
@@ -267,7 +282,7 @@ void extract_lumps_matching(const Path& archive, std::string_view mask, const Pa
     const FolderSpellings spellings(destination / ".");
     Walk walk = start_walk(archive);
     const Plan plan = plan_unpacking(walk, lower_case_mask, first_only);
-    if (all_new_and_apart(plan, spellings)) {
+    if (can_unpack_at_once(plan, spellings)) {
         unpack_at_once(plan, walk.source.get(), destination);
     } else {
         restart(walk);
