@@ -1,5 +1,6 @@
 #include "support/sandbox.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdlib>
 #include <string>
@@ -26,7 +27,8 @@ constexpr std::string_view writable[] = {"temp/*",      "game.rpgdir/*", "game.s
                                          "joyset*.tmp", "game.sav*.tmp"};
 
 Path root;  // empty while there is no sandbox
-int writes_seen = 0;
+// Unpacking writes on several threads.
+std::atomic<int> writes_seen = 0;
 
 void check_write(const Path& file) {
     const std::string name = (root / file).lexically_normal().lexically_relative(root).string();

@@ -1,10 +1,12 @@
 #include "core/backend/system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <span>
 #include <thread>
 
 #include <fcntl.h>
@@ -36,6 +38,36 @@ OpenFlags flags_for(OpenMode mode) {
 bool is_regular_file(int descriptor) {
     struct stat status {};
     return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+struct CloseDescriptor {
+    explicit CloseDescriptor(int open) : descriptor(open) {}
+    CloseDescriptor(const CloseDescriptor&) = delete;
+    CloseDescriptor& operator=(const CloseDescriptor&) = delete;
+    ~CloseDescriptor() { close(descriptor); }
+
+    int descriptor = -1;
+};
+
+// Fills `bytes` from `from` on, with zeros for what the file does not hold.
+void read_at(int descriptor, std::int64_t from, std::span<char> bytes) {
+    std::size_t count = 0;
+    while (count < bytes.size()) {
+        const ssize_t got = pread(descriptor, bytes.data() + count, bytes.size() - count,
+                                  from + static_cast<std::int64_t>(count));
+        if (got <= 0) break;
+        count += static_cast<std::size_t>(got);
+    }
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(count), bytes.end(), 0);
+}
+
+bool write_all(int descriptor, std::span<const char> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
@@ -105,6 +137,34 @@ std::int64_t copy_range(std::FILE* source, std::int64_t from, std::FILE* destina
     const ssize_t copied =
         copy_file_range(fileno(source), &read_at, fileno(destination), &write_at, count, 0);
     return copied < 0 ? 0 : copied;
+}
+
+RangeWrite write_file_from_range(const Path& file, std::FILE* source, std::int64_t from,
+                                 std::int64_t count) {
+    const int descriptor =
+        open(file.c_str(), flags_for(OpenMode::rewrite).descriptor | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (descriptor < 0) return RangeWrite::not_opened;
+    const CloseDescriptor closing{descriptor};
+    if (!is_regular_file(descriptor)) return RangeWrite::not_opened;
+
+    const int source_descriptor = source == nullptr ? -1 : fileno(source);
+    off64_t read_at_offset = from;
+    while (count > 0) {
+        const ssize_t copied = copy_file_range(source_descriptor, &read_at_offset, descriptor,
+                                               nullptr, static_cast<std::size_t>(count), 0);
+        if (copied <= 0) break;
+        count -= copied;
+    }
+    // What the kernel would not copy, and the zeros beyond the source's end, pass through here.
+    constexpr std::int64_t buffer_size = 128 * 1024;
+    std::vector<char> buffer;
+    for (std::int64_t at = read_at_offset; count > 0; count -= std::ssize(buffer)) {
+        buffer.resize(static_cast<std::size_t>(std::min(count, buffer_size)));
+        read_at(source_descriptor, at, buffer);
+        if (!write_all(descriptor, buffer)) return RangeWrite::write_failed;
+        at += std::ssize(buffer);
+    }
+    return RangeWrite::written;
 }
 
 bool sync_to_disk(std::FILE* stream) {

@@ -60,6 +60,10 @@ std::string FolderSpellings::of(const std::string& name) const {
     return found == by_lower_case_.end() ? name : found->second;
 }
 
+bool FolderSpellings::contains(const std::string& name) const {
+    return by_lower_case_.contains(lower_case(name));
+}
+
 void forget_known_folders() {
     known_folders.clear();
 }

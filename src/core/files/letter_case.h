@@ -25,6 +25,9 @@ public:
     // The name on the disk that differs from this one in letter case only, or else the name itself.
     std::string of(const std::string& name) const;
 
+    // Whether the folder held this name in any letter case.
+    bool contains(const std::string& name) const;
+
 private:
     std::unordered_map<std::string, std::string> by_lower_case_;
 };

@@ -1,9 +1,15 @@
 #include "core/files/lump_archive.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include "core/base/debug_log.h"
 #include "core/base/text.h"
@@ -11,6 +17,7 @@
 #include "core/files/files.h"
 #include "core/files/letter_case.h"
 #include "core/files/wildcards.h"
+#include "core/files/write_failure.h"
 
 namespace keldrave {
 namespace {
@@ -19,22 +26,40 @@ constexpr std::size_t max_name_length = 50;
 constexpr std::size_t max_packed_stem_length = 8;
 constexpr std::size_t max_packed_extension_length = 4;  // with its dot
 
+// Below this many lumps for each, a thread costs more than it saves.
+constexpr std::size_t lumps_per_worker = 16;
+constexpr std::size_t max_workers = 4;
+// Far more than any game has. An archive of more tiny lumps is unpacked one by one, so that the
+// list of them cannot take memory out of proportion to the archive.
+constexpr std::size_t max_lumps_at_once = 20'000;
+
 struct Lump {
     std::string name;
+    std::int64_t data = 0;  // where it starts in the archive
     std::int64_t size = 0;
 };
 
-// An archive, read from one lump to the next.
+// An archive, read from one lump to the next. The headers are read through `file`, and the lumps
+// are copied out of `source`, which never moves.
 struct Walk {
     BinaryFile file;
+    Stream source;
     std::int64_t length = 0;
     std::int64_t next_lump = 0;
+    // The line for the log, when the walk has come to damage.
+    std::string damage;
 };
 
 Walk start_walk(const Path& archive) {
     Walk walk = {.file = open_for_reading(archive)};
     walk.length = walk.file.size();
+    if (walk.length > 0) walk.source = open_stream(resolve_case(archive), OpenMode::read);
     return walk;
+}
+
+void restart(Walk& walk) {
+    walk.next_lump = 0;
+    walk.damage.clear();
 }
 
 bool at_end(const Walk& walk) {
@@ -69,42 +94,163 @@ void write_size(BinaryFile& file, std::int64_t size) {
     write_word(file, static_cast<std::uint16_t>(size));
 }
 
-// Leaves the file at the lump's data. Nothing at the end of the archive, or where it is damaged.
+// Nothing at the end of the archive, or where it is damaged; then `walk.damage` says which.
 std::optional<Lump> read_next_lump(Walk& walk) {
     // One stray byte at the end is not worth a line in the log.
     if (walk.next_lump + 1 >= walk.length) return std::nullopt;
     walk.file.seek(walk.next_lump);
     Lump lump = {.name = read_name(walk)};
     if (lump.name.size() > max_name_length) {
-        debug_log("corrupt lump file: lump name too long");
+        walk.damage = "corrupt lump file: lump name too long";
         return std::nullopt;
     }
     if (!is_safe_name(lump.name)) {
-        debug_log("unsafe lump name {}", lump.name);
+        walk.damage = "unsafe lump name " + lump.name;
         return std::nullopt;
     }
     if (at_end(walk)) return std::nullopt;
     lump.size = read_size(walk.file);
     if (lump.size > walk.length) {
-        debug_log("corrupt lump size{} exceeds source size{}", lump.size, walk.length);
+        walk.damage =
+            fmt::format("corrupt lump size{} exceeds source size{}", lump.size, walk.length);
         return std::nullopt;
     }
-    walk.next_lump = walk.file.position() + lump.size;
+    lump.data = walk.file.position();
+    walk.next_lump = lump.data + lump.size;
     return lump;
 }
 
+// The mask is in lower case.
 std::optional<Lump> find_next_lump(Walk& walk, std::string_view mask) {
     std::optional<Lump> lump = read_next_lump(walk);
-    while (lump && !wildcard_match(lump->name, lower_case(mask))) lump = read_next_lump(walk);
+    while (lump && !wildcard_match(lump->name, mask)) lump = read_next_lump(walk);
     return lump;
 }
 
-bool unpack(Walk& walk, const Lump& lump, const Path& file) {
-    BinaryFile destination(open_stream(file, OpenMode::rewrite));
-    destination.write_from(walk.file, lump.size);
-    if (destination.flush()) return true;
+void log_damage(const Walk& walk) {
+    if (!walk.damage.empty()) debug_log(walk.damage);
+}
+
+void report_failure(RangeWrite outcome, const Path& file) {
+    if (outcome == RangeWrite::write_failed) report_write_failure();
     debug_log("cannot write lump {}", file.string());
+}
+
+// The lumps that a walk would unpack, and the damage that it would then come to.
+struct Plan {
+    std::vector<Lump> lumps;
+    std::string damage;
+    bool too_many = false;
+};
+
+Plan plan_unpacking(Walk& walk, std::string_view mask, bool first_only) {
+    Plan plan;
+    while (std::optional<Lump> lump = find_next_lump(walk, mask)) {
+        if (plan.lumps.size() == max_lumps_at_once) {
+            plan.too_many = true;
+            return plan;
+        }
+        plan.lumps.push_back(std::move(*lump));
+        if (first_only) return plan;
+    }
+    plan.damage = walk.damage;
+    return plan;
+}
+
+// Then the lumps can be written in any order, and at once, with the same outcome as one by one.
+bool can_unpack_at_once(const Plan& plan, const FolderSpellings& spellings) {
+    if (plan.too_many) return false;
+    std::unordered_set<std::string_view> names;
+    return std::ranges::all_of(plan.lumps, [&](const Lump& lump) {
+        return !spellings.contains(lump.name) && names.insert(lump.name).second;
+    });
+}
+
+// The work of the threads that unpack at once. Nothing in it logs or touches shared state.
+struct Unpacking {
+    const std::vector<Lump>& lumps;
+    std::FILE* source = nullptr;
+    const Path& folder;
+    // Each is set by the thread that took the lump, and stays empty for a lump that none took.
+    std::vector<std::optional<RangeWrite>> outcomes;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+};
+
+// Lumps are taken in their order, so once one has failed, every lump before it has been taken and
+// is finished; those after it that were taken too are removed later.
+void work_through(Unpacking& work) {
+    while (!work.failed.load()) {
+        const std::size_t index = work.next.fetch_add(1);
+        if (index >= work.lumps.size()) return;
+        const Lump& lump = work.lumps[index];
+        const RangeWrite outcome =
+            write_file_from_range(work.folder / lump.name, work.source, lump.data, lump.size);
+        work.outcomes[index] = outcome;
+        if (outcome != RangeWrite::written) work.failed.store(true);
+    }
+}
+
+std::size_t worker_count(std::size_t lumps) {
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    return std::clamp(lumps / lumps_per_worker, std::size_t{1}, std::min(max_workers, cores));
+}
+
+// The calling thread is one of them.
+void run_workers(Unpacking& work) {
+    const std::size_t workers = worker_count(work.lumps.size());
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < workers; ++i) {
+        try {
+            helpers.emplace_back([&work] { work_through(work); });
+        } catch (const std::system_error&) {
+            break;  // the threads there are will do
+        }
+    }
+    work_through(work);
+}
+
+// Every lump of the plan gets a new file of its own. Leaves the folder and the log as unpacking one
+// lump after the other would: the lumps before the first that failed, and that one as far as it
+// came.
+void unpack_at_once(const Plan& plan, std::FILE* source, const Path& folder) {
+    Unpacking work = {.lumps = plan.lumps,
+                      .source = source,
+                      .folder = folder,
+                      .outcomes = std::vector<std::optional<RangeWrite>>(plan.lumps.size())};
+    run_workers(work);
+    const auto failure = std::ranges::find_if(work.outcomes, [](std::optional<RangeWrite> outcome) {
+        return outcome && *outcome != RangeWrite::written;
+    });
+    if (failure == work.outcomes.end()) {
+        if (!plan.damage.empty()) debug_log(plan.damage);
+        return;
+    }
+    const auto failed = static_cast<std::size_t>(failure - work.outcomes.begin());
+    for (std::size_t later = failed + 1; later < plan.lumps.size(); ++later) {
+        // Only files that this unpacking made.
+        if (!work.outcomes[later] || work.outcomes[later] == RangeWrite::not_opened) continue;
+        std::error_code ignored;
+        std::filesystem::remove(folder / plan.lumps[later].name, ignored);
+    }
+    report_failure(**failure, folder / plan.lumps[failed].name);
+}
+
+bool unpack(const Walk& walk, const Lump& lump, const Path& file) {
+    const RangeWrite outcome = write_file_from_range(file, walk.source.get(), lump.data, lump.size);
+    if (outcome == RangeWrite::written) return true;
+    report_failure(outcome, file);
     return false;
+}
+
+// Writing into the folder may change what the walk reads next (the archive may be among the
+// files), so each lump is written before the next is looked for.
+void unpack_one_by_one(Walk& walk, std::string_view mask, bool first_only, const Path& folder,
+                       const FolderSpellings& spellings) {
+    while (const std::optional<Lump> lump = find_next_lump(walk, mask)) {
+        if (!unpack(walk, *lump, folder / spellings.of(lump->name)) || first_only) return;
+    }
+    log_damage(walk);
 }
 
 bool check_packed_name(std::string_view name) {
@@ -131,17 +277,24 @@ void extract_lumps(const Path& archive, const Path& folder) {
 
 void extract_lumps_matching(const Path& archive, std::string_view mask, const Path& folder) {
     const bool first_only = !mask.empty() && mask.find_first_of("*?") == std::string_view::npos;
+    const std::string lower_case_mask = lower_case(mask);
     const Path destination = resolve_case(folder);
     const FolderSpellings spellings(destination / ".");
     Walk walk = start_walk(archive);
-    while (const std::optional<Lump> lump = find_next_lump(walk, mask)) {
-        if (!unpack(walk, *lump, destination / spellings.of(lump->name)) || first_only) return;
+    const Plan plan = plan_unpacking(walk, lower_case_mask, first_only);
+    if (can_unpack_at_once(plan, spellings)) {
+        unpack_at_once(plan, walk.source.get(), destination);
+    } else {
+        restart(walk);
+        unpack_one_by_one(walk, lower_case_mask, first_only, destination, spellings);
     }
 }
 
 bool has_lump(const Path& archive, std::string_view mask) {
     Walk walk = start_walk(archive);
-    return find_next_lump(walk, mask).has_value();
+    const bool found = find_next_lump(walk, lower_case(mask)).has_value();
+    log_damage(walk);
+    return found;
 }
 
 void copy_lump_to_folder(const Path& source, std::string_view lump, const Path& folder) {

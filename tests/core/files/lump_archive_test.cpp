@@ -5,12 +5,15 @@
 #include "core/files/files.h"
 #include "core/files/listing.h"
 #include "core/files/wildcards.h"
+#include "support/child_process.h"
 #include "support/files.h"
+#include "support/mishaps.h"
 
 namespace keldrave::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 std::string lump_header(const std::string& name, int size) {
@@ -77,6 +80,118 @@ TEST(Archives, ALumpThatCannotBeWrittenIsLoggedAndEndsTheWalk) {
     EXPECT_THAT(list_folder("out", "*", all_files), ElementsAre("A"));
     EXPECT_EQ(file_bytes("out/A"), "1");
     EXPECT_THAT(log_lines(), ElementsAre("cannot write lump out/b"));
+}
+
+// Enough lumps to be unpacked on several threads, each of its own size and content.
+struct ManyLumps {
+    std::string archive;
+    std::vector<std::string> names;  // as they come out
+    std::vector<std::string> contents;
+};
+
+ManyLumps many_lumps(int count, int size_of_30 = 1000) {
+    ManyLumps lumps;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = fmt::format("lump{:02}.dat", i);
+        const int size = i == 30 ? size_of_30 : i * 997 % 5000;
+        std::string content =
+            std::to_string(i) + std::string(size, static_cast<char>('a' + i % 26));
+        lumps.archive += lump(fmt::format("LUMP{:02}.DAT", i), content);
+        lumps.names.push_back(name);
+        lumps.contents.push_back(std::move(content));
+    }
+    return lumps;
+}
+
+// Checks that the first `count` of the lumps came out whole in "out".
+void expect_whole(const ManyLumps& lumps, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_TRUE(file_bytes("out/" + lumps.names[i]) == lumps.contents[i]) << lumps.names[i];
+    }
+}
+
+std::vector<std::string> first(const std::vector<std::string>& names, std::size_t count) {
+    return {names.begin(), names.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+TEST(Archives, ManyLumpsComeOutWholeBeforeTheDamageIsLogged) {
+    const ManyLumps lumps = many_lumps(100);
+    EXPECT_THAT(unpacked(lumps.archive + lump("../X", "x")), ElementsAreArray(lumps.names));
+    expect_whole(lumps, 100);
+    EXPECT_THAT(log_lines(), ElementsAre("unsafe lump name ../x"));
+}
+
+TEST(Archives, ALumpThatCannotBeWrittenAmongManyLeavesOnlyThoseBeforeIt) {
+    // The path of lump 30 alone grows too long for the system.
+    const ManyLumps named = [] {
+        ManyLumps lumps = many_lumps(60);
+        lumps.archive.replace(lumps.archive.find("LUMP30.DAT"), 10, std::string(50, 'N'));
+        return lumps;
+    }();
+    std::string folder = "out";
+    while (folder.size() < 4000) folder += "/" + std::string(200, 'd');
+    folder += "/" + std::string(4096 - 30 - folder.size(), 'd');
+    std::filesystem::create_directories(folder);
+    put_file("game.rpg", named.archive + lump("..", "x"));
+    extract_lumps("game.rpg", folder);
+    EXPECT_THAT(list_folder(folder, "*", all_files), ElementsAreArray(first(named.names, 30)));
+    EXPECT_THAT(log_lines(),
+                ElementsAre("cannot write lump " + folder + "/" + std::string(50, 'n')));
+
+    // On a full disk, lump 30 is left as far as it got.
+    std::filesystem::remove_all("out");
+    std::filesystem::remove("g_debug.txt");
+    make_dir("out");
+    const ManyLumps large = many_lumps(60, 20000);
+    put_file("game.rpg", large.archive + lump("..", "x"));
+    in_another_process([] {
+        fill_disk(12000);
+        extract_lumps("game.rpg", "out");
+    });
+    EXPECT_THAT(list_folder("out", "*", all_files), ElementsAreArray(first(large.names, 31)));
+    expect_whole(large, 30);
+    EXPECT_EQ(file_bytes("out/lump30.dat"), large.contents[30].substr(0, 12000));
+    EXPECT_THAT(log_lines(), ElementsAre("cannot write lump out/lump30.dat"));
+}
+
+TEST(Archives, NamesInTheFolderAlreadyAreUnpackedOneByOneAsEver) {
+    const ManyLumps lumps = many_lumps(60);
+    // "LUMP05.DAT" is in the folder already, and keeps its spelling.
+    std::vector<std::string> with_old = lumps.names;
+    with_old[5] = "LUMP05.DAT";
+    std::vector<std::string> with_old_before_30 = first(with_old, 30);
+    std::ranges::sort(with_old);
+    std::ranges::sort(with_old_before_30);
+    const struct {
+        bool old_file;
+        const char* folder;  // made in "out" first
+        std::string archive;
+        std::vector<std::string> listed;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {true, "", lumps.archive, with_old, {}},
+        {true,
+         "out/lump30.dat",
+         lumps.archive,
+         with_old_before_30,
+         {"cannot write lump out/lump30.dat"}},
+        // Two lumps of one name: the later wins.
+        {false, "", lumps.archive + lump("Lump00.dat", "later"), lumps.names, {}},
+    };
+    for (const auto& [old_file, folder, archive, listed, logged] : cases) {
+        std::filesystem::remove_all("out");
+        std::filesystem::remove("g_debug.txt");
+        make_dir("out");
+        if (old_file)
+            put_file("out/LUMP05.DAT", "an older and longer file" + std::string(9000, 'o'));
+        if (*folder != '\0') make_dir(folder);
+        put_file("game.rpg", archive);
+        extract_lumps("game.rpg", "out");
+        EXPECT_THAT(list_folder("out", "*", all_files), ElementsAreArray(listed));
+        EXPECT_EQ(file_bytes(old_file ? "out/LUMP05.DAT" : "out/lump05.dat"), lumps.contents[5]);
+        EXPECT_THAT(log_lines(), ElementsAreArray(logged));
+    }
+    EXPECT_EQ(file_bytes("out/lump00.dat"), "later");
 }
 
 TEST(Archives, OnlyAMaskWithWildcardsGoesOnAfterItsFirstMatch) {
