@@ -129,6 +129,7 @@ ScriptInst* runnable_top() {
 // Steps the top instance until it has an errand or is done (Errand::none).
 template <NodeChecks checks>
 Errand run_steps(Stepper& step, int& steps) {
+    if (step.state == ScriptState::read) read_root<checks>(step);
     while (true) {
         if (step.state == ScriptState::returning) return_value(step);
         if (step.state == ScriptState::doarg) eval_args<checks>(step);
@@ -149,7 +150,6 @@ Errand run_steps(Stepper& step, int& steps) {
     ScriptInst* top = runnable_top();
     while (top != nullptr && !paused) {
         Stepper step(*top);
-        if (step.state == ScriptState::read) read_root(step);
         const Errand errand = top->nodes_inside ? run_steps<NodeChecks::none>(step, steps)
                                                 : run_steps<NodeChecks::each_node>(step, steps);
         step.write_back();

@@ -118,12 +118,13 @@ StatementNode node_to_enter(ScriptCode code, int index) {
     return node_at(code, index);
 }
 
-inline void read_root(Stepper& step) {
-    const StatementNode root = checked_node_start(step.code, step.inst.ptr);
+template <NodeChecks checks>
+void read_root(Stepper& step) {
+    const StatementNode root = node_to_enter<checks>(step.code, step.inst.ptr);
     if (root.kind() != NodeKind::flow) {
         script_fault("Root script command not flow, but {}", to_int(root.kind()));
     }
-    check_argument_list(step.code, step.inst.ptr);
+    if constexpr (checks == NodeChecks::each_node) check_argument_list(step.code, step.inst.ptr);
     step.go_to(root);
     reserve_for(step, root);
     step.argn = 0;
