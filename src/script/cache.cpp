@@ -58,6 +58,7 @@ void evict(int slot) {
         if (inst.cache_slot != slot) continue;
         inst.cache_slot.reset();
         inst.code = {};
+        inst.nodes_inside = false;
     }
 }
 
@@ -83,7 +84,11 @@ std::optional<int> read_script_into_cache(int id) {
         evict_scripts(room_for_others);
     }
     const std::optional<int> free_slot = slot_with_id(no_script);
-    if (free_slot) script_cache[*free_slot] = {.id = id, .script = std::move(*script)};
+    if (free_slot) {
+        const bool nodes_inside = every_node_inside(script->code);
+        script_cache[*free_slot] = {
+            .id = id, .nodes_inside = nodes_inside, .script = std::move(*script)};
+    }
     return free_slot;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "script/code.h"
 #include "script/script_file.h"
 
 namespace keldrave {
@@ -18,6 +19,7 @@ struct ScriptCacheEntry {
     int refcount = 0;  // running instances that use it
     std::int64_t uses = 0;
     std::int64_t last_use = 0;
+    bool nodes_inside = false;  // every_node_inside(script.code)
     CompiledScript script;
 
     bool in_use() const { return id != no_script; }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/base/enum_array.h"
 #include "core/base/numbers.h"
@@ -123,6 +124,37 @@ inline bool has_whole_node(ScriptCode code, int index) {
     const std::size_t list = std::size_t{static_cast<unsigned>(index)} + StatementNode::head_words;
     return list <= code.size() &&
            list + static_cast<unsigned>(node_at(code, index).argc()) <= code.size();
+}
+
+// Whether every node that can be reached from the root lies inside the code: a leaf up to its
+// value, any other node with its whole argument list. The interpreter's own checks on entering a
+// node can then never fail, and it leaves them out. A node that some argument list names more than
+// once, or that contains itself, is looked at once. Argument lists that overlap could make the look
+// take time that grows with the square of the code; past a few times its size the answer is no, and
+// the interpreter keeps its checks.
+inline bool every_node_inside(ScriptCode code) {
+    if (code.empty()) return false;
+    std::size_t arguments_left = 4 * code.size();
+    std::vector<bool> seen(code.size());
+    std::vector<int> to_visit{0};
+    while (!to_visit.empty()) {
+        const int index = to_visit.back();
+        to_visit.pop_back();
+        if (!has_node_start(code, index)) return false;
+        if (seen[static_cast<std::size_t>(index)]) continue;
+        seen[static_cast<std::size_t>(index)] = true;
+
+        const StatementNode node = node_at(code, index);
+        const NodeKind kind = node.kind();
+        // The interpreter stops at a node of any other kind before it reads further.
+        if (kind != NodeKind::flow && kind < NodeKind::math) continue;
+        if (!has_whole_node(code, index)) return false;
+        const auto argc = static_cast<std::size_t>(node.argc());
+        if (argc > arguments_left) return false;
+        arguments_left -= argc;
+        for (int n = 0; n < node.argc(); ++n) to_visit.push_back(node.argument_index(n));
+    }
+    return true;
 }
 
 }  // namespace keldrave

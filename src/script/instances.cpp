@@ -35,6 +35,7 @@ bool would_trigger_itself(int id) {
 void attach_code(ScriptInst& inst, int slot) {
     inst.cache_slot = slot;
     inst.code = script_cache[slot].script.code;
+    inst.nodes_inside = script_cache[slot].nodes_inside;
     ++script_cache[slot].refcount;
 }
 

@@ -37,8 +37,9 @@ struct ScriptInst {
     int id = 0;
     std::optional<int> cache_slot;  // none, and no code, while the script is evicted
     ScriptCode code;
-    int heap_base = 0;  // where its local 0 is in the heap
-    int heap_end = 0;   // where the locals of the instance above it begin
+    bool nodes_inside = false;  // the code was checked whole when it was read: every_node_inside
+    int heap_base = 0;          // where its local 0 is in the heap
+    int heap_end = 0;           // where the locals of the instance above it begin
 
     ScriptState state = ScriptState::none;
     bool suspended = false;  // a triggered script runs above it; the state is kept meanwhile

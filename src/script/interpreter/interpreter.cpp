@@ -24,12 +24,13 @@ int steps_until_pause() {
                : steps_undisturbed;
 }
 
+template <NodeChecks checks>
 Errand stnext(Stepper& step) {
     const NodeKind kind = step.head.kind;
     if (kind == NodeKind::math) {
         step_math(step);
     } else if (kind == NodeKind::flow) {
-        step_flow(step);
+        step_flow<checks>(step);
     } else if (!has_all_arguments(step)) {
         evaluate_next_argument(step);
     } else if (kind == NodeKind::command) {
@@ -125,6 +126,20 @@ ScriptInst* runnable_top() {
     }
 }
 
+// Steps the top instance until it has an errand or is done (Errand::none).
+template <NodeChecks checks>
+Errand run_steps(Stepper& step, int& steps) {
+    if (step.state == ScriptState::read) read_root<checks>(step);
+    while (true) {
+        if (step.state == ScriptState::returning) return_value(step);
+        if (step.state == ScriptState::doarg) eval_args<checks>(step);
+        if (step.state == ScriptState::done) return Errand::none;
+        if (--steps < 0) return Errand::pause;
+        const Errand errand = stnext<checks>(step);
+        if (errand != Errand::none) return errand;
+    }
+}
+
 // The inner loop. It carries the top instance on, and goes on with whichever instance is on top
 // after a command, a call or the end of a called script, as the outer loop would, so that a call
 // costs no trip out of here. It stops when the top instance cannot go on by itself, and tells
@@ -135,14 +150,8 @@ ScriptInst* runnable_top() {
     ScriptInst* top = runnable_top();
     while (top != nullptr && !paused) {
         Stepper step(*top);
-        if (step.state == ScriptState::read) read_root(step);
-        Errand errand = Errand::none;
-        while (errand == Errand::none) {
-            if (step.state == ScriptState::returning) return_value(step);
-            if (step.state == ScriptState::doarg) eval_args(step);
-            if (step.state == ScriptState::done) break;
-            errand = --steps < 0 ? Errand::pause : stnext(step);
-        }
+        const Errand errand = top->nodes_inside ? run_steps<NodeChecks::none>(step, steps)
+                                                : run_steps<NodeChecks::each_node>(step, steps);
         step.write_back();
         switch (errand) {
             case Errand::none: script_done(); break;

@@ -102,22 +102,25 @@ inline void finish_switch(Stepper& step, int values_held) {
 }
 
 // After a match the next block is wanted; before it, the next case value or the default block.
-inline bool switch_wants_argument(const Stepper& step, CaseState cases) {
+template <NodeChecks checks>
+bool switch_wants_argument(const Stepper& step, CaseState cases) {
     const int index = step.current_node.argument_index(step.argn);
-    const bool is_block = checked_node_start(step.code, index).kind() == NodeKind::flow;
+    const bool is_block = node_to_enter<checks>(step.code, index).kind() == NodeKind::flow;
     if (cases == CaseState::matched) return is_block;
     return !is_block || step.argn == step.head.argc - 1;
 }
 
 // Only the switch's value is on the stack.
-inline void search_cases(Stepper& step, CaseState cases) {
-    while (!has_all_arguments(step) && !switch_wants_argument(step, cases)) ++step.argn;
+template <NodeChecks checks>
+void search_cases(Stepper& step, CaseState cases) {
+    while (!has_all_arguments(step) && !switch_wants_argument<checks>(step, cases)) ++step.argn;
     if (has_all_arguments(step)) return finish_switch(step, 1);
     step.push(to_int(cases));
     evaluate_next_argument(step);
 }
 
-inline void step_switch(Stepper& step) {
+template <NodeChecks checks>
+void step_switch(Stepper& step) {
     if (has_all_arguments(step)) {
         return finish_switch(step, values_evaluated_by(step.head, step.argn));
     }
@@ -128,7 +131,7 @@ inline void step_switch(Stepper& step) {
     const auto cases = static_cast<CaseState>(step.pop());
     if (cases == CaseState::matched) return finish_switch(step, 1);
     const bool matches = cases == CaseState::falls_through || latest == step.top[-1];
-    search_cases(step, matches ? CaseState::matched : CaseState::searching);
+    search_cases<checks>(step, matches ? CaseState::matched : CaseState::searching);
 }
 
 // Replaces the case state and the value of the block just left, so that the next block runs too.
@@ -188,13 +191,14 @@ inline void run_exit_returning(Stepper& step) {
     leave_script(step);
 }
 
-inline void step_flow(Stepper& step) {
+template <NodeChecks checks>
+void step_flow(Stepper& step) {
     const auto id = static_cast<FlowId>(step.head.value);
     switch (id) {
         case FlowId::if_statement: return step_if(step);
         case FlowId::while_loop: return step_while(step);
         case FlowId::for_loop: return step_for(step);
-        case FlowId::switch_statement: return step_switch(step);
+        case FlowId::switch_statement: return step_switch<checks>(step);
         default: break;
     }
     if (!has_all_arguments(step)) return evaluate_next_argument(step);

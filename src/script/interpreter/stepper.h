@@ -107,12 +107,24 @@ inline void check_argument_list(ScriptCode code, int index) {
     }
 }
 
-inline void read_root(Stepper& step) {
-    const StatementNode root = checked_node_start(step.code, step.inst.ptr);
+// Whether the stepper checks each node that it enters against the end of the code. It need not
+// when the whole script was found to be inside it (every_node_inside); a script that was not is run
+// with the checks, which fail at the node and with the message that they always did.
+enum class NodeChecks { each_node, none };
+
+template <NodeChecks checks>
+StatementNode node_to_enter(ScriptCode code, int index) {
+    if constexpr (checks == NodeChecks::each_node) return checked_node_start(code, index);
+    return node_at(code, index);
+}
+
+template <NodeChecks checks>
+void read_root(Stepper& step) {
+    const StatementNode root = node_to_enter<checks>(step.code, step.inst.ptr);
     if (root.kind() != NodeKind::flow) {
         script_fault("Root script command not flow, but {}", to_int(root.kind()));
     }
-    check_argument_list(step.code, step.inst.ptr);
+    if constexpr (checks == NodeChecks::each_node) check_argument_list(step.code, step.inst.ptr);
     step.go_to(root);
     reserve_for(step, root);
     step.argn = 0;
@@ -128,8 +140,9 @@ inline void take_argument(Stepper& step, int value) {
     step.state = decides ? ScriptState::next : ScriptState::doarg;
 }
 
-inline void enter_node(Stepper& step, int index) {
-    check_argument_list(step.code, index);
+template <NodeChecks checks>
+void enter_node(Stepper& step, int index) {
+    if constexpr (checks == NodeChecks::each_node) check_argument_list(step.code, index);
     const StatementNode child = node_at(step.code, index);
     reserve_for(step, child);
     step.push(step.ptr());
@@ -153,16 +166,17 @@ inline bool leave_node(Stepper& step) {
 }
 
 // Evaluates arguments, and theirs in turn, until some node has a decision to make.
-inline void eval_args(Stepper& step) {
+template <NodeChecks checks>
+void eval_args(Stepper& step) {
     do {
         const int index = step.current_node.argument_index(step.argn);
-        const StatementNode child = checked_node_start(step.code, index);
+        const StatementNode child = node_to_enter<checks>(step.code, index);
         const NodeKind kind = child.kind();
         const int value = child.value();
         if (kind == NodeKind::number) {
             take_argument(step, value);
         } else if (kind >= NodeKind::math || kind == NodeKind::flow) {
-            enter_node(step, index);
+            enter_node<checks>(step, index);
         } else if (kind == NodeKind::global) {
             if (!is_index(value, global)) script_fault("Illegal global variable id {}", value);
             take_argument(step, global[value]);
