@@ -1,16 +1,12 @@
 // For the test programs and fuzz targets that link every layer up to the world.
 
 #include "battle/display/sprite_drawing.h"
-#include "core/reset/core_reset.h"
 #include "data/general/play_clock.h"
 #include "data/upgrade/progress.h"
 #include "party/menus/menu_handles.h"
 #include "script/cache.h"
-#include "support/backend/executable.h"
-#include "support/backend/mixer.h"
-#include "support/backend/scripted_clock.h"
-#include "support/backend/scripted_window.h"
 #include "support/fresh_start.h"
+#include "support/fresh_start/core_part.h"
 #include "world/browser/browser.h"
 #include "world/map/encounters.h"
 #include "world/map/npc_pictures.h"
@@ -19,11 +15,7 @@
 namespace keldrave::test {
 
 void start_as_new_process() {
-    forget_core_process();
-    reset_scripted_window();
-    reset_scripted_mixer();
-    reset_scripted_clock();
-    place_executable("game");
+    start_core_as_new_process();
     forget_game();
     // The program keeps these from one game to the next, for as long as its process lives.
     browse_last_folder.clear();
