@@ -21,7 +21,8 @@ IntList script_stack;
 
 namespace {
 
-StartResult refuse_start(std::string_view cause, std::string_view kind_text, int id) {
+[[gnu::cold, gnu::noinline]] StartResult refuse_start(std::string_view cause,
+                                                      std::string_view kind_text, int id) {
     Scripterr(cause);
     Scripterr("failed to load {} script {}", kind_text, id);
     return StartResult::failed;
@@ -39,10 +40,20 @@ void attach_code(ScriptInst& inst, int slot) {
     ++script_cache[slot].refcount;
 }
 
-void push_instance(int slot, StartMode mode) {
+// The first locals take the arguments, as many as the script takes, and the rest are 0. An
+// argument past the script's locals still goes to the heap, where the script can read it.
+void fill_locals(int base, int locals, int args_taken, std::span<const int> args) {
+    const int given =
+        larger(0, static_cast<int>(std::min<std::int64_t>(std::ssize(args), args_taken)));
+    const int in_heap = smaller(given, static_cast<int>(heap.size()) - base);
+    for (int n = 0; n < in_heap; ++n) heap[base + n] = args[n];
+    if (in_heap < locals) std::fill(heap.begin() + base + in_heap, heap.begin() + base + locals, 0);
+}
+
+void push_instance(int slot, StartMode mode, std::span<const int> args) {
     const ScriptCacheEntry& entry = script_cache[slot];
     const int base = heap_in_use();
-    std::fill_n(heap.begin() + base, entry.script.locals, 0);
+    fill_locals(base, entry.script.locals, entry.script.args, args);
     if (any_script_runs() && mode == StartMode::suspend) running_script().suspended = true;
 
     ++nowscript;
@@ -81,54 +92,46 @@ int heap_in_use() {
 
 namespace {
 
-struct Start {
-    StartResult result = StartResult::failed;
-    int slot = 0;  // of the script, once it has started
-};
+[[gnu::cold, gnu::noinline]] StartResult refuse_load(std::string_view kind_text, int id) {
+    Scripterr("Failed to load {} script {}", kind_text, id);
+    return StartResult::failed;
+}
 
-Start start(int trigger, StartMode mode, std::string_view kind_text, std::optional<int> table) {
-    const int id = table ? resolve_trigger(trigger, *table) : trigger;
-    if (id == no_script) return {StartResult::nothing_to_run};
-    if (nowscript + 1 == max_script_insts) {
-        return {refuse_start("interpreter overloaded", kind_text, id)};
-    }
-    if (mode == StartMode::suspend && would_trigger_itself(id)) {
-        return {StartResult::nothing_to_run};
-    }
-
-    note_current_node();
+// What a start does once the instance below has noted its current node: it loads the script,
+// counts the use and, if the locals fit in the heap, puts the instance on the stack.
+StartResult start_noted(int id, StartMode mode, std::string_view kind_text,
+                        std::span<const int> args) {
     const std::optional<int> slot = load_script_file(id);
-    if (!slot) {
-        Scripterr("Failed to load {} script {}", kind_text, id);
-        return {StartResult::failed};
-    }
+    if (!slot) return refuse_load(kind_text, id);
     ScriptCacheEntry& entry = script_cache[*slot];
     ++entry.uses;
     stamp_script_use(entry);
     if (heap_in_use() + entry.script.locals > max_heap_values) {
-        return {refuse_start("Script heap overflow", kind_text, id)};
+        return refuse_start("Script heap overflow", kind_text, id);
     }
-    push_instance(*slot, mode);
-    return {StartResult::started, *slot};
+    push_instance(*slot, mode, args);
+    return StartResult::started;
 }
 
-// Passes the arguments if the script has started, as many as it takes.
-bool pass_arguments(Start start, std::span<const int> args) {
-    if (start.result != StartResult::started) return false;
-    const int base = running_script().heap_base;
-    const std::int64_t taken =
-        std::min<std::int64_t>(std::ssize(args), script_cache[start.slot].script.args);
-    for (int n = 0; n < taken; ++n) {
-        if (is_index(base + n, heap)) heap[base + n] = args[n];
+StartResult start(int trigger, StartMode mode, std::string_view kind_text, std::optional<int> table,
+                  std::span<const int> args) {
+    const int id = table ? resolve_trigger(trigger, *table) : trigger;
+    if (id == no_script) return StartResult::nothing_to_run;
+    if (nowscript + 1 == max_script_insts) {
+        return refuse_start("interpreter overloaded", kind_text, id);
     }
-    return true;
+    if (mode == StartMode::suspend && would_trigger_itself(id)) {
+        return StartResult::nothing_to_run;
+    }
+    note_current_node();
+    return start_noted(id, mode, kind_text, args);
 }
 
 }  // namespace
 
 StartResult start_script(int trigger, StartMode mode, std::string_view kind_text,
                          std::optional<int> table) {
-    return start(trigger, mode, kind_text, table).result;
+    return start(trigger, mode, kind_text, table, {});
 }
 
 void set_script_argument(int n, int value) {
@@ -139,11 +142,27 @@ void set_script_argument(int n, int value) {
 }
 
 bool start_trigger(int trigger, std::string_view kind_text, std::initializer_list<int> args) {
-    return pass_arguments(start(trigger, StartMode::suspend, kind_text, game_trigger_table), args);
+    return start(trigger, StartMode::suspend, kind_text, game_trigger_table, args) ==
+           StartResult::started;
 }
 
 bool call_script(int id, std::span<const int> args) {
-    return pass_arguments(start(id, StartMode::call, "indirect", std::nullopt), args);
+    return start(id, StartMode::call, "indirect", std::nullopt, args) == StartResult::started;
+}
+
+bool call_script_from_node(NodeHead call, std::span<const int> args) {
+    const int id = call.value;
+    if (id == no_script) return false;
+    if (nowscript + 1 == max_script_insts) {
+        refuse_start("interpreter overloaded", "indirect", id);
+        return false;
+    }
+    // What note_current_node would read.
+    ScriptInst& caller = running_script();
+    caller.kind = call.kind;
+    caller.value = call.value;
+    caller.argc = call.argc;
+    return start_noted(id, StartMode::call, "indirect", args) == StartResult::started;
 }
 
 const CompiledScript* reload_evicted_script(ScriptInst& inst, CountUse count) {

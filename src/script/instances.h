@@ -109,6 +109,10 @@ bool start_trigger(int trigger, std::string_view kind_text, std::initializer_lis
 // started.
 bool call_script(int id, std::span<const int> args);
 
+// The same for the interpreter, when the running instance's current node is `call`, a script call
+// whose values are `args`: the node is not read again.
+bool call_script_from_node(NodeHead call, std::span<const int> args);
+
 enum class CountUse : bool { no, yes };
 
 // Reads an evicted instance's script again; see below.
