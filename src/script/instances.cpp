@@ -33,50 +33,6 @@ bool would_trigger_itself(int id) {
            !has_option(GameOption::allow_double_triggers);
 }
 
-void attach_code(ScriptInst& inst, int slot) {
-    inst.cache_slot = slot;
-    inst.code = script_cache[slot].script.code;
-    inst.nodes_inside = script_cache[slot].nodes_inside;
-    ++script_cache[slot].refcount;
-}
-
-// The first locals take the arguments, as many as the script takes, and the rest are 0. An
-// argument past the script's locals still goes to the heap, where the script can read it.
-void fill_locals(int base, int locals, int args_taken, std::span<const int> args) {
-    const int given =
-        larger(0, static_cast<int>(std::min<std::int64_t>(std::ssize(args), args_taken)));
-    const int in_heap = smaller(given, static_cast<int>(heap.size()) - base);
-    for (int n = 0; n < in_heap; ++n) heap[base + n] = args[n];
-    if (in_heap < locals) std::fill(heap.begin() + base + in_heap, heap.begin() + base + locals, 0);
-}
-
-void push_instance(int slot, StartMode mode, std::span<const int> args) {
-    const ScriptCacheEntry& entry = script_cache[slot];
-    const int base = heap_in_use();
-    fill_locals(base, entry.script.locals, entry.script.args, args);
-    if (any_script_runs() && mode == StartMode::suspend) running_script().suspended = true;
-
-    ++nowscript;
-    // Field by field, as a new instance would have them: building a whole instance and copying it
-    // over took a good share of a call's time.
-    ScriptInst& inst = running_script();
-    inst.id = entry.id;
-    inst.heap_base = base;
-    inst.heap_end = base + entry.script.locals;
-    inst.state = ScriptState::read;
-    inst.suspended = false;
-    inst.ptr = 0;
-    inst.argn = 0;
-    inst.depth = 0;
-    inst.retval = 0;
-    inst.waitarg = 0;
-    inst.held_result = 0;
-    inst.kind = NodeKind::noop;
-    inst.value = 0;
-    inst.argc = 0;
-    attach_code(inst, slot);
-}
-
 }  // namespace
 
 std::string script_state_name(ScriptState state) {
@@ -106,10 +62,12 @@ StartResult start_noted(int id, StartMode mode, std::string_view kind_text,
     ScriptCacheEntry& entry = script_cache[*slot];
     ++entry.uses;
     stamp_script_use(entry);
-    if (heap_in_use() + entry.script.locals > max_heap_values) {
+    const int base = heap_in_use();
+    if (base + entry.script.locals > max_heap_values) {
         return refuse_start("Script heap overflow", kind_text, id);
     }
-    push_instance(*slot, mode, args);
+    if (any_script_runs() && mode == StartMode::suspend) running_script().suspended = true;
+    push_instance(*slot, base, args);
     return StartResult::started;
 }
 
@@ -150,18 +108,14 @@ bool call_script(int id, std::span<const int> args) {
     return start(id, StartMode::call, "indirect", std::nullopt, args) == StartResult::started;
 }
 
-bool call_script_from_node(NodeHead call, std::span<const int> args) {
+bool call_script_from_other_node(NodeHead call, std::span<const int> args) {
     const int id = call.value;
     if (id == no_script) return false;
     if (nowscript + 1 == max_script_insts) {
         refuse_start("interpreter overloaded", "indirect", id);
         return false;
     }
-    // What note_current_node would read.
-    ScriptInst& caller = running_script();
-    caller.kind = call.kind;
-    caller.value = call.value;
-    caller.argc = call.argc;
+    note_call_node(call);
     return start_noted(id, StartMode::call, "indirect", args) == StartResult::started;
 }
 
