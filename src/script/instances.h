@@ -35,8 +35,10 @@ enum class ScriptState {
 
 std::string script_state_name(ScriptState state);
 
-// A new field needs a value in push_instance too, which sets each one for a new instance.
-struct ScriptInst {
+// A new field needs a value in push_instance too, which sets each one for a new instance. Its size
+// is a power of two, so that finding an instance by its index takes one shift: the interpreter
+// does that several times for each call.
+struct alignas(128) ScriptInst {
     int id = 0;
     std::optional<int> cache_slot;  // none, and no code, while the script is evicted
     ScriptCode code;
