@@ -452,6 +452,19 @@ TEST(Upgrade, LongerColourRecordsAreAddedWhole) {
     EXPECT_EQ(fs::file_size(work_file("uicolors.bin")), 240U);
 }
 
+TEST(Upgrade, ColoursAreAddedFromTheFirstRecordThatIsNotWhole) {
+    open_version({});
+    gen[Gen::last_master_palette] = 2;
+    put_file(work_file("uicolors.bin"), std::string(100, 'x'));
+    upgrade();
+    const std::string colors = file_bytes(work_file("uicolors.bin"));
+    EXPECT_EQ(colors.size(), 288U);
+    EXPECT_EQ(colors.substr(0, 96), std::string(96, 'x'));
+    EXPECT_EQ(colors.substr(96, 6), words({0, 7, 8}));
+    EXPECT_EQ(colors.substr(192, 6), words({0, 7, 8}));
+    EXPECT_EQ(colors.substr(282), words({236, 242, 252}));
+}
+
 TEST(Upgrade, ProgressFillsTheScreenAndStartsAgainAtTheTop) {
     open_game();
     const VideoAndInput video;
