@@ -18,8 +18,8 @@ public:
     // logged as it always was.
     explicit LumpCopy(const Path& file);
 
-    // As loadrecord_by_name: false unless the whole record is there. A missing lump is logged, and
-    // the record reads as zeros.
+    // As loadrecord_by_name, into a buffer that holds the record: false unless the whole record is
+    // there. A missing lump is logged, and the record reads as zeros.
     bool load_record(std::span<int> buffer, int count, int n) const;
 
     // As read_record and write_record, for records as large as the buffer. A missing lump reads as
