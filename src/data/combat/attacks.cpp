@@ -1,6 +1,7 @@
 #include "data/combat/attacks.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/base/bits.h"
@@ -51,6 +52,12 @@ int stored_extension_words() {
     return get_binsize(BinSize::attack_extension) / bytes_per_word;
 }
 
+// The longer records of a newer kit keep their size, or a saved one would land on its neighbours.
+int saved_extension_words() {
+    const int current_words = get_current_binsize(BinSize::attack_extension) / bytes_per_word;
+    return larger(current_words, stored_extension_words());
+}
+
 }  // namespace
 
 Path attack_file() {
@@ -74,30 +81,41 @@ void AttackData::set(AttackFlag flag, bool on) {
 }
 
 AttackData load_attack_data(int attack) {
-    AttackData data;
-    if (attack < 0) return data;
+    if (attack < 0) return {};
     std::vector<int> words = attack_buffer();
     loadrecord_by_name(words, attack_file(), attack_record_words, attack);
     loadrecord_by_name(std::span(words).subspan(attack_record_words), attack_extension_file(),
                        stored_extension_words(), attack);
+    return decode_attack(words);
+}
+
+void save_attack_data(AttackData data, int attack) {
+    std::vector<int> words = attack_buffer();
+    const std::span<int> base = std::span(words).first(attack_record_words);
+    const std::span<int> extension =
+        std::span(words).subspan(attack_record_words, saved_extension_words());
+    read_record(attack_file(), attack, base);
+    read_record(attack_extension_file(), attack, extension);
+    encode_attack(std::move(data), words);
+    write_record(attack_file(), attack, base);
+    write_record(attack_extension_file(), attack, extension);
+}
+
+AttackRecordWords attack_record_layout() {
+    return {.buffer = static_cast<int>(attack_buffer().size()),
+            .loaded_extension = stored_extension_words(),
+            .saved_extension = saved_extension_words()};
+}
+
+AttackData decode_attack(std::span<int> words) {
+    AttackData data;
     move_attack({words, RecordFields::Way::read}, data);
     data.has_caption = words[caption_word] != 0;
     return data;
 }
 
-void save_attack_data(AttackData data, int attack) {
-    // The longer records of a newer kit keep their size, or this one would land on its neighbours.
-    const int current_words = get_current_binsize(BinSize::attack_extension) / bytes_per_word;
-    const int extension_words = larger(current_words, stored_extension_words());
-
-    std::vector<int> words = attack_buffer();
-    const std::span<int> base = std::span(words).first(attack_record_words);
-    const std::span<int> extension = std::span(words).subspan(attack_record_words, extension_words);
-    read_record(attack_file(), attack, base);
-    read_record(attack_extension_file(), attack, extension);
+void encode_attack(AttackData data, std::span<int> words) {
     move_attack({words, RecordFields::Way::write}, data);
-    write_record(attack_file(), attack, base);
-    write_record(attack_extension_file(), attack, extension);
 }
 
 }  // namespace keldrave

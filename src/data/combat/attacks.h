@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/base/path.h"
@@ -221,5 +222,16 @@ AttackData load_attack_data(int attack);
 
 // Words that AttackData does not name keep their stored values.
 void save_attack_data(AttackData data, int attack);
+
+// For work on many records of lumps held in memory: how the two loaders above lay out a record,
+// and their way between its words and an AttackData.
+struct AttackRecordWords {
+    int buffer = 0;            // both parts and the word behind them
+    int loaded_extension = 0;  // of "attack.bin", as the game stores them; may be 0
+    int saved_extension = 0;   // at least the current size
+};
+AttackRecordWords attack_record_layout();
+AttackData decode_attack(std::span<int> words);
+void encode_attack(AttackData data, std::span<int> words);
 
 }  // namespace keldrave

@@ -52,13 +52,17 @@ void LoadDoors(const Path& file, Doors& doors, int map) {
 void LoadDoorLinks(const Path& file, DoorLinks& links) {
     BinaryFile lump = open_for_reading(file);
     if (!lump) {
-        debug_log("couldn't load {}", file.string());
+        log_unloadable_door_links(file);
         return;
     }
     std::array<int, door_link_count * link_fields.size()> words{};
     lump.seek(array_file_header_size);
     read_words(lump, words);
     from_runs(words, links, link_fields);
+}
+
+void log_unloadable_door_links(const Path& file) {
+    debug_log("couldn't load {}", file.string());
 }
 
 void SaveDoors(const Path& file, const Doors& doors, int map) {

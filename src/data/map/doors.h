@@ -46,6 +46,9 @@ Path door_file();
 void LoadDoors(const Path& file, Doors& doors, int map);
 void LoadDoorLinks(const Path& file, DoorLinks& links);
 
+// What LoadDoorLinks logs of a file that it cannot read, for one who knows that without trying.
+void log_unloadable_door_links(const Path& file);
+
 void SaveDoors(const Path& file, const Doors& doors, int map);
 void SaveDoorLinks(const Path& file, const DoorLinks& links, bool with_header);
 

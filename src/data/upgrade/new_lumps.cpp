@@ -11,11 +11,11 @@
 #include "core/backend/system.h"
 #include "core/base/numbers.h"
 #include "core/base/word_arrays.h"
-#include "core/files/fields.h"
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
 #include "core/files/lump_archive.h"
 #include "core/video/palette.h"
+#include "core/video/ui_colors.h"
 #include "data/color/palettes.h"
 #include "data/color/ui_color_sets.h"
 #include "data/combat/attacks.h"
@@ -165,14 +165,23 @@ void add_ui_colors() {
     const int stored = floor_div(saturate(file_length(ui_colors_file())), size);
     if (stored > last || !check_lump_size(ui_colors_file(), last + 1, size)) return;
     upgrade_log("Adding default UI colors...");
+
+    // The game may count far more palettes than it has, so the file is written once.
+    BinaryFile lump(ui_colors_file());
+    std::vector<std::uint8_t> content(lump.size());
+    lump.read(content);
+    const UIColors colors = default_ui_colors();
+    const std::vector<std::uint8_t> record = words_to_bytes({colors.data(), colors.size()});
     for (int palette = stored; palette <= last; ++palette) {
-        SaveUIColors(default_ui_colors(), palette);
+        const std::int64_t start = std::int64_t{size} * palette;
+        content.resize(std::max(std::ssize(content), start + std::ssize(record)));
+        std::ranges::copy(record, content.begin() + start);
     }
 
     // The last of a newer kit's longer records must be whole, or it would be added again each time.
-    BinaryFile file(ui_colors_file(), OpenMode::update);
     const std::int64_t end = std::int64_t{size} * (last + 1);
-    if (file.size() < end) write_byte(file, 0, end);
+    if (std::ssize(content) < end) content.resize(end);
+    replace_file(ui_colors_file(), content);
 }
 
 std::optional<Path> find_support_file(std::string_view name) {

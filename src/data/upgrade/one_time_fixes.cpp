@@ -2,18 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "core/base/word_arrays.h"
 #include "core/files/files.h"
 #include "core/files/fix_bits.h"
-#include "core/files/records.h"
+#include "core/files/letter_case.h"
 #include "data/combat/attacks.h"
 #include "data/combat/stats.h"
 #include "data/general/general_data.h"
 #include "data/map/doors.h"
 #include "data/map/map_lumps.h"
+#include "data/upgrade/lump_copy.h"
 #include "data/upgrade/lump_edits.h"
 #include "data/upgrade/progress.h"
 
@@ -34,11 +37,14 @@ std::span<int> hand_points_of(std::span<int> hero) {
     return hero.subspan(hand_points_word, default_hand_points.size());
 }
 
+// Records that the lump lacks read as zeros, which have none.
 bool any_hero_has_hand_points() {
     const RecordRange heroes = hero_records();
+    const LumpCopy lump(heroes.file);
     std::vector<int> hero(heroes.words);
-    for (int n = 0; n <= heroes.last; ++n) {
-        read_record(heroes.file, n, hero);
+    const int held = lump.records_held(heroes.last + 1, heroes.words * bytes_per_word);
+    for (int n = 0; n < held; ++n) {
+        lump.read_record(n, hero);
         if (std::ranges::any_of(hand_points_of(hero), [](int word) { return word != 0; })) {
             return true;
         }
@@ -60,14 +66,46 @@ bool stuns(const AttackData& attack) {
            (!sets_percentage || attack.extra_percent < 0);
 }
 
-// Stunning used to cancel the target's attack without being asked to.
+// The same as save_attack_data, on lumps in memory.
+void save_attack(const AttackData& attack, int n, const AttackRecordWords& layout, LumpCopy& base,
+                 LumpCopy& extension) {
+    std::vector<int> words(layout.buffer);
+    const std::span<int> base_words = std::span(words).first(attack_record_words);
+    const std::span<int> extension_words =
+        std::span(words).subspan(attack_record_words, layout.saved_extension);
+    base.read_record(n, base_words);
+    extension.read_record(n, extension_words);
+    encode_attack(attack, words);
+    base.write_record(n, base_words);
+    extension.write_record(n, extension_words);
+}
+
+// Stunning used to cancel the target's attack without being asked to. The attacks are read as
+// load_attack_data reads them, with its reports of a missing lump; one that the lump of their
+// first words lacks reads as zeros, and stuns nobody. Past that lump's end, only the reports are
+// left to make.
 void mark_stun_attacks() {
-    for (int n = 0; n <= gen[Gen::last_attack]; ++n) {
-        AttackData attack = load_attack_data(n);
+    LumpCopy base(attack_file());
+    LumpCopy extension(attack_extension_file());
+    const AttackRecordWords layout = attack_record_layout();
+    const int count = gen[Gen::last_attack] + 1;
+    const int looked_at = base.logs_reads() || extension.logs_reads()
+                              ? count
+                              : base.records_held(count, attack_record_words * bytes_per_word);
+    std::vector<int> words(layout.buffer);
+    for (int n = 0; n < looked_at; ++n) {
+        std::ranges::fill(words, 0);
+        const bool whole = base.load_record(words, attack_record_words, n);
+        extension.load_record(std::span(words).subspan(attack_record_words),
+                              layout.loaded_extension, n);
+        if (!whole) continue;
+        AttackData attack = decode_attack(words);
         if (!stuns(attack)) continue;
         attack.set(AttackFlag::cancels_target_attack);
-        save_attack_data(attack, n);
+        save_attack(attack, n, layout, base, extension);
     }
+    base.store();
+    extension.store();
 }
 
 void reset_default_dissolve() {
@@ -100,9 +138,33 @@ void disable_blank_links(DoorLinks& links) {
     }
 }
 
+// Which names a folder holds, listed once for a long run of look-ups. A name that it lacks cannot
+// be opened; one that it has may still fail to be.
+class ListedFolders {
+public:
+    bool may_hold(const Path& file) {
+        const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
+        auto listed = folders_.find(folder);
+        if (listed == folders_.end()) {
+            listed = folders_.emplace(folder, FolderSpellings(resolve_case(folder))).first;
+        }
+        return listed->second.contains(file.filename().string());
+    }
+
+private:
+    std::map<Path, FolderSpellings> folders_;
+};
+
+// The game's count of maps may be far more than it has files for, and a map without its file is
+// only logged.
 void disable_blank_door_links() {
+    ListedFolders folders;
     for (int map = 0; map <= gen[Gen::last_map]; ++map) {
         const Path file = get_map_lump_name(map, MapLump::door_links);
+        if (!folders.may_hold(file)) {
+            log_unloadable_door_links(file);
+            continue;
+        }
         DoorLinks links;
         LoadDoorLinks(file, links);
         disable_blank_links(links);

@@ -260,6 +260,24 @@ TEST(Upgrade, HandPointsAreResetOnlyWhenNoHeroHasAny) {
     }
 }
 
+TEST(Upgrade, HeroesThatTheLumpLacksHaveNoHandPoints) {
+    const std::string cut_short = std::string(100, 'x');
+    const std::string with_points = zeros(594) + words({24, 0, -20, 0}) + zeros(34);
+    for (const auto& [lump, expected] : std::map<std::string, std::string>{
+             // The second hero ends before his hand points, and the game counts four.
+             {zeros(636) + cut_short,
+              with_points + cut_short + with_points.substr(100) + with_points + with_points},
+             // The lump ends inside the second hero's hand points, which are not all zero.
+             {zeros(636 + 594) + words({0, 5}), zeros(636 + 594) + words({0, 5})},
+         }) {
+        open_without_fix(1);
+        gen[Gen::last_hero] = 3;
+        put_file(game_lump(".dt0"), lump);
+        upgrade();
+        EXPECT_EQ(file_bytes(game_lump(".dt0")), expected);
+    }
+}
+
 TEST(Upgrade, OnlyAttacksThatStunCancelTheTargetsAttack) {
     const auto attack = [](int damage_type, int extra, int stat, int flags) {
         return zeros(10) + words({damage_type}) + zeros(10) + words({extra}) + zeros(12) +
@@ -276,6 +294,32 @@ TEST(Upgrade, OnlyAttacksThatStunCancelTheTargetsAttack) {
     EXPECT_EQ(flags, words({4096, 0, 0, 4096, 0}));
 }
 
+TEST(Upgrade, OnlyTheAttacksThatTheLumpHoldsWholeAreMarked) {
+    const std::string stun = zeros(36) + words({14}) + zeros(42);
+    const std::string marked = zeros(50) + words({4096}) + zeros(70);
+    open_without_fix(2);
+    gen[Gen::last_attack] = 32767;
+    put_file(game_lump(".dt6"), stun + stun + stun.substr(0, 60));
+    put_file(work_file("attack.bin"), zeros(122));
+    upgrade();
+    EXPECT_EQ(file_bytes(game_lump(".dt6")), stun + stun + stun.substr(0, 60));
+    EXPECT_EQ(file_bytes(work_file("attack.bin")), marked + marked);
+    EXPECT_THAT(log_lines("File not found"), IsEmpty());
+}
+
+TEST(Upgrade, EachAttackOfAGameWithoutItsLumpIsLogged) {
+    open_without_fix(2);
+    gen[Gen::last_attack] = 2;
+    fs::remove(game_lump(".dt6"));
+    const std::string extensions = file_bytes(work_file("attack.bin"));
+    upgrade();
+    const std::string from = " from " + game_lump(".dt6").string();
+    EXPECT_THAT(log_lines("File not found loading record "),
+                ElementsAre("0" + from, "1" + from, "2" + from));
+    EXPECT_FALSE(fs::exists(game_lump(".dt6")));
+    EXPECT_EQ(file_bytes(work_file("attack.bin")), extensions);
+}
+
 TEST(Upgrade, BlankDoorLinksAfterTheFirstAreDisabled) {
     open_without_fix(7);
     const Path file = get_map_lump_name(0, MapLump::door_links);
@@ -286,6 +330,29 @@ TEST(Upgrade, BlankDoorLinksAfterTheFirstAreDisabled) {
     SaveDoorLinks(file, links, true);
     upgrade();
     EXPECT_EQ(file_bytes(file).substr(7, 10), words({0, 0, -1, 0, -1}));
+}
+
+TEST(Upgrade, DoorLinksOfMapsWithoutTheirLumpAreOnlyLogged) {
+    open_without_fix(7);
+    gen[Gen::last_map] = 101;
+    const auto door_links = [](int map) { return get_map_lump_name(map, MapLump::door_links); };
+    fs::remove(door_links(0));
+    put_file(door_links(2), whole_array(words({0, 0, 0})));  // cut short
+    put_file(work_file("101.D"), "");
+    upgrade();
+
+    // Link 0 serves door 0, and every other link is blank.
+    std::string sources = words({0});
+    for (int link = 1; link < 200; ++link) sources += words({-1});
+    const std::string links = whole_array(sources + zeros(1600));
+    EXPECT_EQ(file_bytes(door_links(2)), links);
+    EXPECT_EQ(file_bytes(work_file("101.D")), links);
+
+    std::vector<std::string> missing;
+    for (int map = 0; map <= 100; ++map) {
+        if (map != 2) missing.push_back(door_links(map).string());
+    }
+    EXPECT_THAT(log_lines("couldn't load "), testing::ElementsAreArray(missing));
 }
 
 TEST(Upgrade, AnImpossibleLumpSizeIsNeverWritten) {
@@ -383,6 +450,19 @@ TEST(Upgrade, LongerColourRecordsAreAddedWhole) {
     upgrade();
     EXPECT_EQ(words_at(work_file("uicolors.bin"), 59, 3), "xx" + words({0, 7}));
     EXPECT_EQ(fs::file_size(work_file("uicolors.bin")), 240U);
+}
+
+TEST(Upgrade, ColoursAreAddedFromTheFirstRecordThatIsNotWhole) {
+    open_version({});
+    gen[Gen::last_master_palette] = 2;
+    put_file(work_file("uicolors.bin"), std::string(100, 'x'));
+    upgrade();
+    const std::string colors = file_bytes(work_file("uicolors.bin"));
+    EXPECT_EQ(colors.size(), 288U);
+    EXPECT_EQ(colors.substr(0, 96), std::string(96, 'x'));
+    EXPECT_EQ(colors.substr(96, 6), words({0, 7, 8}));
+    EXPECT_EQ(colors.substr(192, 6), words({0, 7, 8}));
+    EXPECT_EQ(colors.substr(282), words({236, 242, 252}));
 }
 
 TEST(Upgrade, ProgressFillsTheScreenAndStartsAgainAtTheTop) {
