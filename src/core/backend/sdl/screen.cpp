@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/backend/enlarge.h"
+#include "core/backend/sdl/display_socket.h"
 #include "core/backend/sdl/video_driver.h"
 #include "core/backend/system.h"
 #include "core/backend/window.h"
@@ -20,6 +21,7 @@ struct Screen {
     sdl::Subsystem video{SDL_INIT_VIDEO};
     sdl::Owned<SDL_Window> window;
     sdl::Owned<SDL_Surface> canvas;
+    std::optional<int> display_socket;
 
     // Kept so that the window can be repainted, and a paletted screen recoloured as its hardware
     // would do by itself.
@@ -114,6 +116,7 @@ void window_open(const DisplayMode& mode) {
     opened->window = sdl::create_window(mode.window_width(), mode.window_height());
     opened->canvas = sdl::create_canvas(mode.window_width(), mode.window_height());
     if (!opened->window || !opened->canvas) fail_to_open(SDL_GetError());
+    opened->display_socket = sdl::x11_socket(opened->window.get());
     screen = std::move(opened);
     window_set_windowed(mode.gfx_windowed);
 }
@@ -145,6 +148,10 @@ namespace sdl {
 
 bool screen_is_open() {
     return screen != nullptr;
+}
+
+std::optional<int> display_socket() {
+    return screen ? screen->display_socket : std::nullopt;
 }
 
 void repaint_screen() {
