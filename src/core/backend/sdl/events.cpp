@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "core/backend/clock.h"
 #include "core/backend/input_latch.h"
 #include "core/backend/sdl/display_socket.h"
 #include "core/backend/sdl/key_map.h"
@@ -20,6 +21,10 @@ namespace {
 InputLatch latch;
 std::atomic<bool> pump_due = false;
 std::atomic<bool> closing = false;
+
+// On the clock: when the last wait on the display's socket ended on its deadline with nothing
+// come. Only the main thread touches it.
+double socket_quiet_at = -1;
 
 // Done before main, so that there is no moment at which a signal could leave files behind. A signal
 // that the program was started with ignored stays ignored.
@@ -92,8 +97,12 @@ void window_move_pointer(Point position) {
     latch.pointer_moved(position);
 }
 
+// A tick usually begins the moment that a wait which watched the display ends, and then the
+// display has nothing to give yet. What comes in the moment between is handled by the next wait,
+// at the end of this tick, which is as early as the input thread would let the game see a key.
 void window_keys_polled() {
-    sdl::pump_events();
+    constexpr double moment = 0.001;
+    if (clock_seconds() - socket_quiet_at > moment) sdl::pump_events();
 }
 
 bool window_close_requested() {
@@ -121,7 +130,11 @@ void wait_on_socket(int socket, double seconds) {
     // socket no longer shows; the display is asked again until it has none to give.
     while (pump_events()) {
     }
-    if (wait_for_socket(socket, seconds)) pump_events();
+    if (wait_for_socket(socket, seconds)) {
+        pump_events();
+    } else {
+        socket_quiet_at = clock_seconds();
+    }
     // Whatever came during the wait woke it and has been handled, so the window has answered.
     pump_due = false;
 }
