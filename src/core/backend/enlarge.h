@@ -12,4 +12,10 @@ namespace keldrave {
 void enlarge_page(PicturePixels page, const ColorTable& colors, const DisplayMode& mode,
                   std::span<std::uint32_t> window);
 
+// The same for a window that shows `shown` in these colours already: only the parts of the
+// picture where `page` differs from it are written, which ends with the same pixels. Smoothing
+// carries a change over to the pixels around it, so with smoothing the page is written whole.
+void enlarge_changes(PicturePixels shown, PicturePixels page, const ColorTable& colors,
+                     const DisplayMode& mode, std::span<std::uint32_t> window);
+
 }  // namespace keldrave

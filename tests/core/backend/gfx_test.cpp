@@ -1,7 +1,10 @@
 #include "core/backend/gfx.h"
 
+#include <algorithm>
 #include <numeric>
+#include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/backend/enlarge.h"
@@ -126,6 +129,42 @@ TEST(Enlarging, SmoothingFollowsDiagonals) {
                 ElementsAre("2211"));
     EXPECT_THAT(enlarged({"21", "93"}, {.gfx_depth = 24, .gfx_smooth = true}, 1, {4, 1}),
                 ElementsAre("2111"));
+}
+
+TEST(Enlarging, ChangesDrawnOverTheShownPageGiveTheWholeNewPicture) {
+    VideoPage shown{};
+    for (int i = 0; i < std::ssize(shown); ++i) shown[i] = static_cast<std::uint8_t>(i * 7 % 13);
+    VideoPage page = shown;
+    for (const Point changed : {Point{15, 0}, Point{16, 7}, Point{0, 100}, Point{319, 199}}) {
+        page[pixel_index(changed.x, changed.y)] = 200;
+    }
+    ColorTable colors;
+    std::iota(colors.begin(), colors.end(), 1000);
+
+    for (const DisplayMode& mode :
+         {DisplayMode{.gfx_zoom = 1, .gfx_border = true},
+          DisplayMode{.gfx_zoom = 2, .gfx_depth = 32}, DisplayMode{.gfx_zoom = 3},
+          DisplayMode{.gfx_zoom = 2, .gfx_smooth = true}}) {
+        const std::size_t size = mode.window_width() * mode.window_height();
+        // One word in, so that the picture does not begin on a 16-byte boundary.
+        for (const std::size_t offset : {0, 1}) {
+            SCOPED_TRACE(fmt::format("zoom {}, offset {}", mode.gfx_zoom, offset));
+            std::vector<std::uint32_t> whole(size + offset, 7);
+            std::vector<std::uint32_t> updated(size + offset, 7);
+            const std::span whole_window = std::span(whole).subspan(offset);
+            const std::span updated_window = std::span(updated).subspan(offset);
+            enlarge_page(page, colors, mode, whole_window);
+            enlarge_page(shown, colors, mode, updated_window);
+            enlarge_changes(shown, page, colors, mode, updated_window);
+            EXPECT_EQ(updated, whole);
+
+            if (mode.gfx_smooth) continue;
+            // Nothing changed, so nothing is written.
+            std::vector<std::uint32_t> untouched(size, 7);
+            enlarge_changes(page, page, colors, mode, untouched);
+            EXPECT_EQ(std::ranges::count(untouched, 7), std::ssize(untouched));
+        }
+    }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include <SDL.h>
 
+#include "core/backend/clock.h"
 #include "core/backend/input_latch.h"
+#include "core/backend/sdl/display_socket.h"
 #include "core/backend/sdl/key_map.h"
 #include "core/backend/sdl/screen.h"
 #include "core/backend/window.h"
@@ -19,6 +21,10 @@ namespace {
 InputLatch latch;
 std::atomic<bool> pump_due = false;
 std::atomic<bool> closing = false;
+
+// On the clock: when the last wait on the display's socket ended on its deadline with nothing
+// come. Only the main thread touches it.
+double socket_quiet_at = -1;
 
 // Done before main, so that there is no moment at which a signal could leave files behind. A signal
 // that the program was started with ignored stays ignored.
@@ -91,8 +97,12 @@ void window_move_pointer(Point position) {
     latch.pointer_moved(position);
 }
 
+// A tick usually begins the moment that a wait which watched the display ends, and then the
+// display has nothing to give yet. What comes in the moment between is handled by the next wait,
+// at the end of this tick, which is as early as the input thread would let the game see a key.
 void window_keys_polled() {
-    sdl::pump_events();
+    constexpr double moment = 0.001;
+    if (clock_seconds() - socket_quiet_at > moment) sdl::pump_events();
 }
 
 bool window_close_requested() {
@@ -102,19 +112,48 @@ bool window_close_requested() {
 
 namespace sdl {
 
-void pump_events() {
+bool pump_events() {
     pump_due = false;
-    if (!screen_is_open()) return;
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+    if (!screen_is_open()) return false;
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0; any = true) handle(event);
+    return any;
 }
 
+namespace {
+
+// On X the wait is on the display's socket itself. SDL's own wait asks the display for events
+// twice before it sleeps and once more inside, and sleeps whole milliseconds only, which left a
+// short sleep and another round of questions at the end of each frame.
+void wait_on_socket(int socket, double seconds) {
+    // Handling an event can talk to the display (a repaint does), and so take in events that the
+    // socket no longer shows; the display is asked again until it has none to give.
+    while (pump_events()) {
+    }
+    if (wait_for_socket(socket, seconds)) {
+        pump_events();
+    } else {
+        socket_quiet_at = clock_seconds();
+    }
+    // Whatever came during the wait woke it and has been handled, so the window has answered.
+    pump_due = false;
+}
+
+}  // namespace
+
 // The wait is on the display's connection, so that a key wakes it straight away and the process
-// does not wake every few milliseconds only to find nothing. SDL itself falls back to polling each
-// millisecond while joysticks are open, and then the short sleeps of before cost less.
+// does not wake every few milliseconds only to find nothing; under video drivers other than X's it
+// is SDL's own. SDL falls back to polling each millisecond while joysticks are open, and then
+// short sleeps cost less.
 void wait_for_events(double seconds) {
     constexpr double polling_slice = 0.005;
     const int whole_ms = static_cast<int>(seconds * 1000);
-    if (!screen_is_open() || whole_ms == 0 || SDL_NumJoysticks() > 0) {
+    const bool sleeps_in_slices = !screen_is_open() || SDL_NumJoysticks() > 0;
+    if (const auto socket = display_socket(); socket && !sleeps_in_slices) {
+        wait_on_socket(*socket, seconds);
+        return;
+    }
+    if (sleeps_in_slices || whole_ms == 0) {
         std::this_thread::sleep_for(
             std::chrono::duration<double>(std::min(seconds, polling_slice)));
         pump_events();

@@ -4,8 +4,9 @@
 
 namespace keldrave::sdl {
 
-// Does nothing until the screen is open.
-void pump_events();
+// Handles the events that have come, and tells whether there were any. Does nothing until the
+// screen is open.
+bool pump_events();
 
 // Sleeps for at most `seconds`, or until an event comes, and handles the events that came. Does no
 // more than sleep until the screen is open.

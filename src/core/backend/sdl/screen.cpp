@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/backend/enlarge.h"
+#include "core/backend/sdl/display_socket.h"
 #include "core/backend/sdl/video_driver.h"
 #include "core/backend/system.h"
 #include "core/backend/window.h"
@@ -20,12 +21,20 @@ struct Screen {
     sdl::Subsystem video{SDL_INIT_VIDEO};
     sdl::Owned<SDL_Window> window;
     sdl::Owned<SDL_Surface> canvas;
+    std::optional<int> display_socket;
 
     // Kept so that the window can be repainted, and a paletted screen recoloured as its hardware
     // would do by itself.
     std::array<std::uint8_t, screen_width * screen_height> page{};
     ColorTable shown_colors{};
     ColorTable colors{};
+
+    // The surface that holds `page` in `drawn_colors`, so that the next page only needs what
+    // changed drawn on it; null when a page must be drawn whole. SDL keeps a window's surface,
+    // and its pixels, until the window changes its size, and then tells us with an event that
+    // repaints.
+    const SDL_Surface* drawn_on = nullptr;
+    ColorTable drawn_colors{};
 };
 
 std::unique_ptr<Screen> screen;
@@ -57,29 +66,42 @@ bool is_like_canvas(const SDL_Surface& surface) {
            surface.format->format == canvas.format->format;
 }
 
-void draw_page_on(const SDL_Surface& surface) {
+// From one frame to the next only a part of the page changes, and leaving the rest of a megabyte
+// of pixels unwritten is most of the cost of showing it.
+void draw_page_on(const SDL_Surface& surface, PicturePixels page) {
     const std::span pixels(static_cast<std::uint32_t*>(surface.pixels), surface.w * surface.h);
-    enlarge_page(screen->page, screen->shown_colors, screen->mode, pixels);
-}
-
-// In windowed play the canvas can usually be skipped, which saves copying a megabyte a frame.
-void present(bool clear_margins) {
-    SDL_Surface* const surface = SDL_GetWindowSurface(screen->window.get());
-    if (surface == nullptr) return;
-    if (clear_margins) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    if (is_like_canvas(*surface)) {
-        draw_page_on(*surface);
+    if (screen->drawn_on == &surface && screen->drawn_colors == screen->shown_colors) {
+        enlarge_changes(screen->page, page, screen->shown_colors, screen->mode, pixels);
     } else {
-        draw_page_on(*screen->canvas);
-        SDL_Rect place = canvas_place();
-        SDL_BlitScaled(screen->canvas.get(), nullptr, surface, &place);
+        enlarge_page(page, screen->shown_colors, screen->mode, pixels);
     }
-    SDL_UpdateWindowSurface(screen->window.get());
+    screen->drawn_on = &surface;
+    screen->drawn_colors = screen->shown_colors;
 }
 
-void present_in_latest_colors() {
+// Shows `page` and keeps it. In windowed play the canvas can usually be skipped, which saves
+// copying a megabyte a frame.
+void present(PicturePixels page, bool clear_margins) {
+    SDL_Surface* const surface = SDL_GetWindowSurface(screen->window.get());
+    if (surface == nullptr || clear_margins) screen->drawn_on = nullptr;
+    if (surface != nullptr) {
+        if (clear_margins) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        if (is_like_canvas(*surface)) {
+            draw_page_on(*surface, page);
+        } else {
+            draw_page_on(*screen->canvas, page);
+            SDL_Rect place = canvas_place();
+            SDL_BlitScaled(screen->canvas.get(), nullptr, surface, &place);
+        }
+        SDL_UpdateWindowSurface(screen->window.get());
+    }
+    if (page.data() != screen->page.data())
+        std::memcpy(screen->page.data(), page.data(), page.size());
+}
+
+void present_in_latest_colors(PicturePixels page) {
     screen->shown_colors = screen->colors;
-    present(/*clear_margins=*/false);
+    present(page, /*clear_margins=*/false);
 }
 
 }  // namespace
@@ -94,6 +116,7 @@ void window_open(const DisplayMode& mode) {
     opened->window = sdl::create_window(mode.window_width(), mode.window_height());
     opened->canvas = sdl::create_canvas(mode.window_width(), mode.window_height());
     if (!opened->window || !opened->canvas) fail_to_open(SDL_GetError());
+    opened->display_socket = sdl::x11_socket(opened->window.get());
     screen = std::move(opened);
     window_set_windowed(mode.gfx_windowed);
 }
@@ -110,13 +133,11 @@ void window_set_title(std::string_view title) {
 void window_set_colors(const ColorTable& colors) {
     if (!screen || colors == screen->colors) return;
     screen->colors = colors;
-    if (screen->mode.paletted()) present_in_latest_colors();
+    if (screen->mode.paletted()) present_in_latest_colors(screen->page);
 }
 
 void window_show(PicturePixels page) {
-    if (!screen) return;
-    std::memcpy(screen->page.data(), page.data(), page.size());
-    present_in_latest_colors();
+    if (screen) present_in_latest_colors(page);
 }
 
 void window_hide_pointer() {
@@ -129,8 +150,12 @@ bool screen_is_open() {
     return screen != nullptr;
 }
 
+std::optional<int> display_socket() {
+    return screen ? screen->display_socket : std::nullopt;
+}
+
 void repaint_screen() {
-    present(/*clear_margins=*/true);
+    present(screen->page, /*clear_margins=*/true);
 }
 
 std::optional<Point> canvas_position(Point in_window) {

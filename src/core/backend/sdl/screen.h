@@ -10,6 +10,9 @@ namespace keldrave::sdl {
 
 bool screen_is_open();
 
+// The socket of the screen's X display; nothing while the screen is closed or not on X.
+std::optional<int> display_socket();
+
 // Shows the canvas again, after the window was uncovered or changed its size.
 void repaint_screen();
 
