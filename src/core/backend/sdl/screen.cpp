@@ -32,8 +32,9 @@ struct Screen {
     // The surface that holds `page` in `drawn_colors`, so that the next page only needs what
     // changed drawn on it; null when a page must be drawn whole. SDL keeps a window's surface,
     // and its pixels, until the window changes its size, and then tells us with an event that
-    // repaints.
+    // repaints. Its pixels are compared too, in case a new surface is given the old one's place.
     const SDL_Surface* drawn_on = nullptr;
+    const void* drawn_pixels = nullptr;
     ColorTable drawn_colors{};
 };
 
@@ -70,12 +71,14 @@ bool is_like_canvas(const SDL_Surface& surface) {
 // of pixels unwritten is most of the cost of showing it.
 void draw_page_on(const SDL_Surface& surface, PicturePixels page) {
     const std::span pixels(static_cast<std::uint32_t*>(surface.pixels), surface.w * surface.h);
-    if (screen->drawn_on == &surface && screen->drawn_colors == screen->shown_colors) {
+    if (screen->drawn_on == &surface && screen->drawn_pixels == surface.pixels &&
+        screen->drawn_colors == screen->shown_colors) {
         enlarge_changes(screen->page, page, screen->shown_colors, screen->mode, pixels);
     } else {
         enlarge_page(page, screen->shown_colors, screen->mode, pixels);
     }
     screen->drawn_on = &surface;
+    screen->drawn_pixels = surface.pixels;
     screen->drawn_colors = screen->shown_colors;
 }
 
