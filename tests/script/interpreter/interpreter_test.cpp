@@ -144,6 +144,13 @@ TEST_F(Interpreter, Operators) {
     }
 }
 
+// A command that is given fewer arguments than it reads takes what the last operator or command
+// was given in their place.
+TEST_F(Interpreter, ACommandReadsTheOperandsLeftByTheLastOperator) {
+    check(
+        {"", {Expr(5) + 6, note(), set_var(g, i - 2), note(), note(i < 1), note()}, {5, 7, 1, 1}});
+}
+
 TEST_F(Interpreter, RandomCoversItsRange) {
     run_alone({.body = {for_(i, 1, 200, {note(random_between(-1, 2))})}});
     EXPECT_THAT(std::set(notes.begin(), notes.end()), ElementsAre(-1, 0, 1, 2));
