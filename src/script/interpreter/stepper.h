@@ -187,27 +187,6 @@ inline bool take_operator_of_leaves(Stepper& step, StatementNode node) {
     return true;
 }
 
-// Runs a "return" of a number or a variable in one move, on the same terms. Like the statement, it
-// gives the enclosing node 0.
-inline bool take_return_of_leaf(Stepper& step, StatementNode node) {
-    if (step.steps <= 0 || node.value() != to_int(FlowId::set_return) || node.argc() != 1) {
-        return false;
-    }
-    const StatementNode operand = node_at(step.code, node.argument_index(0));
-    if (!is_leaf(operand.kind()) || !has_room(step, room_for(node))) return false;
-    --step.steps;
-    step.inst.retval = leaf_value(step.inst, operand);
-    step.result = 0;
-    take_argument(step, step.result);
-    return true;
-}
-
-inline bool take_in_one_move(Stepper& step, StatementNode node) {
-    if (node.kind() == NodeKind::math) return take_operator_of_leaves(step, node);
-    if (node.kind() == NodeKind::flow) return take_return_of_leaf(step, node);
-    return false;
-}
-
 // Evaluates arguments, and theirs in turn, until some node has a decision to make.
 template <NodeChecks checks>
 void eval_args(Stepper& step) {
@@ -220,7 +199,10 @@ void eval_args(Stepper& step) {
             take_argument(step, value);
         } else if (kind >= NodeKind::math || kind == NodeKind::flow) {
             // Only a script found whole may leave out the checks on entering the node.
-            if (checks == NodeChecks::none && take_in_one_move(step, child)) continue;
+            if (checks == NodeChecks::none && kind == NodeKind::math &&
+                take_operator_of_leaves(step, child)) {
+                continue;
+            }
             enter_node<checks>(step, index);
         } else if (kind == NodeKind::global) {
             if (!is_index(value, global)) script_fault("Illegal global variable id {}", value);
