@@ -21,7 +21,8 @@ IntList script_stack;
 
 namespace {
 
-StartResult refuse_start(std::string_view cause, std::string_view kind_text, int id) {
+[[gnu::cold, gnu::noinline]] StartResult refuse_start(std::string_view cause,
+                                                      std::string_view kind_text, int id) {
     Scripterr(cause);
     Scripterr("failed to load {} script {}", kind_text, id);
     return StartResult::failed;
@@ -30,40 +31,6 @@ StartResult refuse_start(std::string_view cause, std::string_view kind_text, int
 bool would_trigger_itself(int id) {
     return any_script_runs() && running_script().id == id &&
            !has_option(GameOption::allow_double_triggers);
-}
-
-void attach_code(ScriptInst& inst, int slot) {
-    inst.cache_slot = slot;
-    inst.code = script_cache[slot].script.code;
-    inst.nodes_inside = script_cache[slot].nodes_inside;
-    ++script_cache[slot].refcount;
-}
-
-void push_instance(int slot, StartMode mode) {
-    const ScriptCacheEntry& entry = script_cache[slot];
-    const int base = heap_in_use();
-    std::fill_n(heap.begin() + base, entry.script.locals, 0);
-    if (any_script_runs() && mode == StartMode::suspend) running_script().suspended = true;
-
-    ++nowscript;
-    // Field by field, as a new instance would have them: building a whole instance and copying it
-    // over took a good share of a call's time.
-    ScriptInst& inst = running_script();
-    inst.id = entry.id;
-    inst.heap_base = base;
-    inst.heap_end = base + entry.script.locals;
-    inst.state = ScriptState::read;
-    inst.suspended = false;
-    inst.ptr = 0;
-    inst.argn = 0;
-    inst.depth = 0;
-    inst.retval = 0;
-    inst.waitarg = 0;
-    inst.held_result = 0;
-    inst.kind = NodeKind::noop;
-    inst.value = 0;
-    inst.argc = 0;
-    attach_code(inst, slot);
 }
 
 }  // namespace
@@ -81,54 +48,48 @@ int heap_in_use() {
 
 namespace {
 
-struct Start {
-    StartResult result = StartResult::failed;
-    int slot = 0;  // of the script, once it has started
-};
+[[gnu::cold, gnu::noinline]] StartResult refuse_load(std::string_view kind_text, int id) {
+    Scripterr("Failed to load {} script {}", kind_text, id);
+    return StartResult::failed;
+}
 
-Start start(int trigger, StartMode mode, std::string_view kind_text, std::optional<int> table) {
-    const int id = table ? resolve_trigger(trigger, *table) : trigger;
-    if (id == no_script) return {StartResult::nothing_to_run};
-    if (nowscript + 1 == max_script_insts) {
-        return {refuse_start("interpreter overloaded", kind_text, id)};
-    }
-    if (mode == StartMode::suspend && would_trigger_itself(id)) {
-        return {StartResult::nothing_to_run};
-    }
-
-    note_current_node();
+// What a start does once the instance below has noted its current node: it loads the script,
+// counts the use and, if the locals fit in the heap, puts the instance on the stack.
+StartResult start_noted(int id, StartMode mode, std::string_view kind_text,
+                        std::span<const int> args) {
     const std::optional<int> slot = load_script_file(id);
-    if (!slot) {
-        Scripterr("Failed to load {} script {}", kind_text, id);
-        return {StartResult::failed};
-    }
+    if (!slot) return refuse_load(kind_text, id);
     ScriptCacheEntry& entry = script_cache[*slot];
     ++entry.uses;
     stamp_script_use(entry);
-    if (heap_in_use() + entry.script.locals > max_heap_values) {
-        return {refuse_start("Script heap overflow", kind_text, id)};
+    const int base = heap_in_use();
+    if (base + entry.script.locals > max_heap_values) {
+        return refuse_start("Script heap overflow", kind_text, id);
     }
-    push_instance(*slot, mode);
-    return {StartResult::started, *slot};
+    if (any_script_runs() && mode == StartMode::suspend) running_script().suspended = true;
+    push_instance(*slot, base, args);
+    return StartResult::started;
 }
 
-// Passes the arguments if the script has started, as many as it takes.
-bool pass_arguments(Start start, std::span<const int> args) {
-    if (start.result != StartResult::started) return false;
-    const int base = running_script().heap_base;
-    const std::int64_t taken =
-        std::min<std::int64_t>(std::ssize(args), script_cache[start.slot].script.args);
-    for (int n = 0; n < taken; ++n) {
-        if (is_index(base + n, heap)) heap[base + n] = args[n];
+StartResult start(int trigger, StartMode mode, std::string_view kind_text, std::optional<int> table,
+                  std::span<const int> args) {
+    const int id = table ? resolve_trigger(trigger, *table) : trigger;
+    if (id == no_script) return StartResult::nothing_to_run;
+    if (nowscript + 1 == max_script_insts) {
+        return refuse_start("interpreter overloaded", kind_text, id);
     }
-    return true;
+    if (mode == StartMode::suspend && would_trigger_itself(id)) {
+        return StartResult::nothing_to_run;
+    }
+    note_current_node();
+    return start_noted(id, mode, kind_text, args);
 }
 
 }  // namespace
 
 StartResult start_script(int trigger, StartMode mode, std::string_view kind_text,
                          std::optional<int> table) {
-    return start(trigger, mode, kind_text, table).result;
+    return start(trigger, mode, kind_text, table, {});
 }
 
 void set_script_argument(int n, int value) {
@@ -139,11 +100,23 @@ void set_script_argument(int n, int value) {
 }
 
 bool start_trigger(int trigger, std::string_view kind_text, std::initializer_list<int> args) {
-    return pass_arguments(start(trigger, StartMode::suspend, kind_text, game_trigger_table), args);
+    return start(trigger, StartMode::suspend, kind_text, game_trigger_table, args) ==
+           StartResult::started;
 }
 
 bool call_script(int id, std::span<const int> args) {
-    return pass_arguments(start(id, StartMode::call, "indirect", std::nullopt), args);
+    return start(id, StartMode::call, "indirect", std::nullopt, args) == StartResult::started;
+}
+
+bool call_script_from_other_node(NodeHead call, std::span<const int> args) {
+    const int id = call.value;
+    if (id == no_script) return false;
+    if (nowscript + 1 == max_script_insts) {
+        refuse_start("interpreter overloaded", "indirect", id);
+        return false;
+    }
+    note_call_node(call);
+    return start_noted(id, StartMode::call, "indirect", args) == StartResult::started;
 }
 
 const CompiledScript* reload_evicted_script(ScriptInst& inst, CountUse count) {

@@ -2,13 +2,16 @@
 // interpreter is next called, and the instances below it stand still until it has ended.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/base/numbers.h"
 #include "script/cache.h"
 #include "script/code.h"
 #include "script/command_id.h"
@@ -32,8 +35,10 @@ enum class ScriptState {
 
 std::string script_state_name(ScriptState state);
 
-// A new field needs a value in push_instance too, which sets each one for a new instance.
-struct ScriptInst {
+// A new field needs a value in push_instance too, which sets each one for a new instance. Its size
+// is a power of two, so that finding an instance by its index takes one shift: the interpreter
+// does that several times for each call.
+struct alignas(128) ScriptInst {
     int id = 0;
     std::optional<int> cache_slot;  // none, and no code, while the script is evicted
     ScriptCode code;
@@ -108,6 +113,85 @@ bool start_trigger(int trigger, std::string_view kind_text, std::initializer_lis
 // Starts a script on behalf of the running one, which then gets its return value. Tells whether it
 // started.
 bool call_script(int id, std::span<const int> args);
+
+// Gives the instance the code of the script in the cache's `slot`, which it then uses.
+inline void attach_code(ScriptInst& inst, int slot) {
+    inst.cache_slot = slot;
+    inst.code = script_cache[slot].script.code;
+    inst.nodes_inside = script_cache[slot].nodes_inside;
+    ++script_cache[slot].refcount;
+}
+
+// The first locals take the arguments, as many as the script takes, and the rest are 0. An
+// argument past the script's locals still goes to the heap, where the script can read it. The
+// locals must fit in the heap.
+inline void fill_locals(int base, const CompiledScript& script, std::span<const int> args) {
+    const int given =
+        larger(0, static_cast<int>(std::min<std::int64_t>(std::ssize(args), script.args)));
+    const int in_heap = smaller(given, static_cast<int>(heap.size()) - base);
+    for (int n = 0; n < in_heap; ++n) heap[base + n] = args[n];
+    if (in_heap < script.locals) {
+        std::fill(heap.begin() + base + in_heap, heap.begin() + base + script.locals, 0);
+    }
+}
+
+// Puts an instance of the script in the cache's `slot` on top of the stack, with its locals from
+// `base` on.
+inline void push_instance(int slot, int base, std::span<const int> args) {
+    const ScriptCacheEntry& entry = script_cache[slot];
+    fill_locals(base, entry.script, args);
+
+    ++nowscript;
+    // Field by field, as a new instance would have them: building a whole instance and copying it
+    // over took a good share of a call's time.
+    ScriptInst& inst = running_script();
+    inst.id = entry.id;
+    inst.heap_base = base;
+    inst.heap_end = base + entry.script.locals;
+    inst.state = ScriptState::read;
+    inst.suspended = false;
+    inst.ptr = 0;
+    inst.argn = 0;
+    inst.depth = 0;
+    inst.retval = 0;
+    inst.waitarg = 0;
+    inst.held_result = 0;
+    inst.kind = NodeKind::noop;
+    inst.value = 0;
+    inst.argc = 0;
+    attach_code(inst, slot);
+}
+
+// What note_current_node gives when the current node is `call`.
+inline void note_call_node(NodeHead call) {
+    ScriptInst& caller = running_script();
+    caller.kind = call.kind;
+    caller.value = call.value;
+    caller.argc = call.argc;
+}
+
+// What call_script_from_node does when the script is not where its guess says, or cannot start.
+bool call_script_from_other_node(NodeHead call, std::span<const int> args);
+
+// call_script for the interpreter, whose running instance stands on `call`, a script call with
+// `args` as its values. Inline, as this is most of what a call costs outside the statements: when
+// the script is where its guess says and it has room, it starts here without reading the node
+// again, in the order that start_script would take.
+inline bool call_script_from_node(NodeHead call, std::span<const int> args) {
+    const int id = call.value;
+    const int slot = script_slot_hint(id);
+    ScriptCacheEntry& entry = script_cache[slot];
+    const int base = running_script().heap_end;
+    if (id == no_script || entry.id != id || nowscript + 1 == max_script_insts ||
+        base + entry.script.locals > max_heap_values) {
+        return call_script_from_other_node(call, args);
+    }
+    note_call_node(call);
+    ++entry.uses;
+    stamp_script_use(entry);
+    push_instance(slot, base, args);
+    return true;
+}
 
 enum class CountUse : bool { no, yes };
 

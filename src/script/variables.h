@@ -14,10 +14,12 @@ extern ScriptGlobals global;
 int read_script_global(int id);
 void write_script_global(int id, int value);
 
-// A script may reach past its own locals, but a place outside the heap is a fault.
+// A script may reach past its own locals, but a place outside the heap is a fault. The place is
+// the sum wrapped to 32 bits; as an unsigned number it is below the heap's size exactly when that
+// sum is a place in the heap, so one comparison tells.
 inline int& script_local(const ScriptInst& inst, int index) {
-    const int place = wrapping_add(inst.heap_base, index);
-    if (!is_index(place, heap)) script_fault("Illegal local variable id {}", index);
+    const unsigned place = static_cast<unsigned>(inst.heap_base) + static_cast<unsigned>(index);
+    if (place >= heap.size()) script_fault("Illegal local variable id {}", index);
     return heap[place];
 }
 

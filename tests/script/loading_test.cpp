@@ -178,6 +178,19 @@ TEST_F(Instances, LocalsMayFillTheHeapExactly) {
     EXPECT_FALSE(running_script().suspended);
 }
 
+TEST_F(Instances, EachCallHasItsArgumentsAndFreshLocalsUntilTheHeapIsFull) {
+    const dsl::Expr i = dsl::local_var(0);
+    const dsl::Expr spare = dsl::local_var(1);
+    put_script(2, {.args = 1,
+                   .body = {note(spare), dsl::set_var(spare, 9), dsl::return_(i * 10)},
+                   .locals = 2});
+    put_script(3, {.body = {note(1 + dsl::call_script(2, {5}))}, .locals = 2047});
+    EXPECT_THAT(run_alone({.body = {dsl::for_(i, 1, 2, {note(dsl::call_script(2, {i}))}),
+                                    dsl::call_script(3)}}),
+                ElementsAre("Script heap overflow", "failed to load indirect script 2"));
+    EXPECT_THAT(notes, ElementsAre(0, 10, 0, 20, 1));
+}
+
 TEST_F(Instances, ATriggerDoesNotStartTheScriptRightBelowIt) {
     put_script(1, {});
     put_script(2, {});

@@ -74,11 +74,12 @@ void finish_unless_pending(ScriptInst& inst) {
     quit_if_close_requested();  // with slow commands the next pause can be seconds away
 }
 
+// The caller stays in "next" under the new instance, which gives it its value when it is done.
 void run_call_node(ScriptInst& inst) {
-    const std::span<const int> args = script_stack.values().last(inst.argn);
     script_stack.top -= inst.argn;
-    call_script(node_at(inst.code, inst.ptr).value(), args);
-    finish_unless_pending(inst);
+    const std::span<const int> args(script_stack.top, inst.argn);
+    const bool started = call_script_from_node(node_at(inst.code, inst.ptr).head(), args);
+    if (!started && any_script_runs()) inst.state = ScriptState::returning;
 }
 
 [[gnu::noinline]] void resume_suspended(ScriptInst& inst, int ended_id) {
