@@ -90,12 +90,6 @@ struct NodeHead {
     bool is_loop() const { return is(FlowId::for_loop) || is(FlowId::while_loop); }
 };
 
-// For any index at all: words outside the code read as 0.
-inline NodeHead read_node_head(ScriptCode code, std::int64_t index) {
-    const auto kind = static_cast<NodeKind>(entry_or(code, index));
-    return {kind, entry_or(code, index + 1), is_leaf(kind) ? 0 : entry_or(code, index + 2)};
-}
-
 // A view of one node. It checks nothing: ask has_node_start and has_whole_node first.
 struct StatementNode {
     static constexpr int leaf_words = 2;
@@ -112,6 +106,17 @@ struct StatementNode {
 
 inline StatementNode node_at(ScriptCode code, int index) {
     return {code.data() + index};
+}
+
+// For any index at all: words outside the code read as 0.
+inline NodeHead read_node_head(ScriptCode code, std::int64_t index) {
+    // Mostly the whole head lies inside, and one check does for its three words.
+    if (index >= 0 && index + StatementNode::head_words <= std::ssize(code)) {
+        const StatementNode node{code.data() + index};
+        return {node.kind(), node.value(), is_leaf(node.kind()) ? 0 : node.argc()};
+    }
+    const auto kind = static_cast<NodeKind>(entry_or(code, index));
+    return {kind, entry_or(code, index + 1), is_leaf(kind) ? 0 : entry_or(code, index + 2)};
 }
 
 // Whether the kind and the value of a node at this index lie inside the code.

@@ -129,13 +129,13 @@ ScriptInst* runnable_top() {
 
 // Steps the top instance until it has an errand or is done (Errand::none).
 template <NodeChecks checks>
-Errand run_steps(Stepper& step, int& steps) {
+Errand run_steps(Stepper& step) {
     if (step.state == ScriptState::read) read_root<checks>(step);
     while (true) {
         if (step.state == ScriptState::returning) return_value(step);
         if (step.state == ScriptState::doarg) eval_args<checks>(step);
         if (step.state == ScriptState::done) return Errand::none;
-        if (--steps < 0) return Errand::pause;
+        if (--step.steps < 0) return Errand::pause;
         const Errand errand = stnext<checks>(step);
         if (errand != Errand::none) return errand;
     }
@@ -150,10 +150,11 @@ Errand run_steps(Stepper& step, int& steps) {
     bool paused = false;
     ScriptInst* top = runnable_top();
     while (top != nullptr && !paused) {
-        Stepper step(*top);
-        const Errand errand = top->nodes_inside ? run_steps<NodeChecks::none>(step, steps)
-                                                : run_steps<NodeChecks::each_node>(step, steps);
+        Stepper step(*top, steps);
+        const Errand errand = top->nodes_inside ? run_steps<NodeChecks::none>(step)
+                                                : run_steps<NodeChecks::each_node>(step);
         step.write_back();
+        steps = step.steps;
         switch (errand) {
             case Errand::none: script_done(); break;
             case Errand::command: run_command_node(*top); break;

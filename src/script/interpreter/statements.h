@@ -191,24 +191,28 @@ inline void run_exit_returning(Stepper& step) {
     leave_script(step);
 }
 
+// One switch on the flow id. The statements that take their arguments in turn are asked again
+// only once they have all of them.
 template <NodeChecks checks>
 void step_flow(Stepper& step) {
-    const auto id = static_cast<FlowId>(step.head.value);
-    switch (id) {
+    switch (static_cast<FlowId>(step.head.value)) {
         case FlowId::if_statement: return step_if(step);
         case FlowId::while_loop: return step_while(step);
         case FlowId::for_loop: return step_for(step);
         case FlowId::switch_statement: return step_switch<checks>(step);
-        default: break;
-    }
-    if (!has_all_arguments(step)) return evaluate_next_argument(step);
-    switch (id) {
-        case FlowId::set_return: return run_return(step);
-        case FlowId::break_blocks: return run_break(step);
-        case FlowId::continue_blocks: return run_continue(step);
-        case FlowId::exit_script: return run_exit(step);
-        case FlowId::exit_returning: return run_exit_returning(step);
-        default: return drop_command_args(step);
+        case FlowId::set_return:
+            return has_all_arguments(step) ? run_return(step) : evaluate_next_argument(step);
+        case FlowId::break_blocks:
+            return has_all_arguments(step) ? run_break(step) : evaluate_next_argument(step);
+        case FlowId::continue_blocks:
+            return has_all_arguments(step) ? run_continue(step) : evaluate_next_argument(step);
+        case FlowId::exit_script:
+            return has_all_arguments(step) ? run_exit(step) : evaluate_next_argument(step);
+        case FlowId::exit_returning:
+            return has_all_arguments(step) ? run_exit_returning(step)
+                                           : evaluate_next_argument(step);
+        default:
+            return has_all_arguments(step) ? drop_command_args(step) : evaluate_next_argument(step);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "script/command_table.h"
 #include "script/fault.h"
 #include "script/instances.h"
+#include "script/interpreter/expressions.h"
 #include "script/value_stack.h"
 #include "script/variables.h"
 
@@ -29,7 +30,7 @@ inline bool chooses_arguments(const NodeHead& node) {
 // says are kept here as well. Every push writes an int through a pointer, which to the compiler
 // could be any of them, so that held in memory they would be read again after each push.
 struct Stepper {
-    explicit Stepper(ScriptInst& running)
+    Stepper(ScriptInst& running, int steps_left)
         : inst(running),
           code(running.code),
           current_node(node_at(running.code, running.ptr)),
@@ -38,7 +39,8 @@ struct Stepper {
           depth(running.depth),
           result(script_result),
           top(script_stack.top),
-          stack_end(script_stack.block_end()) {
+          stack_end(script_stack.block_end()),
+          steps(steps_left) {
         // A script that has just started has not had its root checked yet.
         if (state != ScriptState::read) go_to(current_node);
     }
@@ -78,13 +80,22 @@ struct Stepper {
     int result;
     int* top;
     const int* stack_end;
+    int steps;  // "next" steps left before the next pause
 };
 
-// Makes room for the position of the enclosing node, the node's own values and a few to spare.
-inline void reserve_for(Stepper& step, StatementNode node) {
+// Room for the position of the enclosing node, a node's own values and a few to spare.
+inline int room_for(StatementNode node) {
     constexpr int spare_values = 5;
-    const int count = saved_position_values + node.argc() + spare_values;
-    if (count < step.stack_end - step.top) return;
+    return saved_position_values + node.argc() + spare_values;
+}
+
+inline bool has_room(const Stepper& step, int count) {
+    return count < step.stack_end - step.top;
+}
+
+inline void reserve_for(Stepper& step, StatementNode node) {
+    const int count = room_for(node);
+    if (has_room(step, count)) return;
 
     script_stack.top = step.top;
     if (step.depth > std::ssize(step.code) || script_stack.size() > max_stack_values) {
@@ -165,6 +176,17 @@ inline bool leave_node(Stepper& step) {
     return true;
 }
 
+// Evaluates an operator of leaves (expressions.h) in one move, when the stepper would neither pause
+// before its step nor grow the stack on entering it. Tells whether it did.
+inline bool take_operator_of_leaves(Stepper& step, StatementNode node) {
+    if (step.steps <= 0 || !is_operator_of_leaves(step.code, node)) return false;
+    if (!has_room(step, room_for(node))) return false;
+    --step.steps;
+    step.result = evaluate_operator_of_leaves(step.inst, step.code, node);
+    take_argument(step, step.result);
+    return true;
+}
+
 // Evaluates arguments, and theirs in turn, until some node has a decision to make.
 template <NodeChecks checks>
 void eval_args(Stepper& step) {
@@ -176,6 +198,11 @@ void eval_args(Stepper& step) {
         if (kind == NodeKind::number) {
             take_argument(step, value);
         } else if (kind >= NodeKind::math || kind == NodeKind::flow) {
+            // Only a script found whole may leave out the checks on entering the node.
+            if (checks == NodeChecks::none && kind == NodeKind::math &&
+                take_operator_of_leaves(step, child)) {
+                continue;
+            }
             enter_node<checks>(step, index);
         } else if (kind == NodeKind::global) {
             if (!is_index(value, global)) script_fault("Illegal global variable id {}", value);

@@ -98,6 +98,10 @@ TEST_F(Interpreter, FlowStatementsInBothWordSizes) {
          {1, 2, 3}},
         {"unknown commands yield 0", {note(BuiltIn{14}(note(5)) + BuiltIn{307}())}, {5, 0}},
         {"a missing argument is an earlier one", {note(6), note()}, {6, 6}},
+        {"a missing argument is an operator's",
+         {Expr(5) + 6, note(), set_var(g, i - 2), note(), note(i < 1), note()},
+         {5, 7, 1, 1}},
+        {"return yields 0", {note(return_(5)), note(2 + return_(g))}, {0, 2}},
     };
     for (const int version : {0, 2}) {
         for (const Program& program : programs) check(program, version);
