@@ -33,9 +33,10 @@ Block visible_block(const Picture& picture, int x, int y, VideoPage& page) {
 
 // Tiles and walkers, which make up a map frame, are 20 pixels wide. Telling the compiler so leaves
 // no loop within their rows.
+constexpr int usual_width = 20;
+
 template <typename DrawRow>
 void for_each_row(const Block& block, DrawRow draw_row) {
-    constexpr int usual_width = 20;
     if (block.width == usual_width) {
         for (int row = 0; row < block.height; ++row) draw_row(row, usual_width);
     } else {
@@ -45,7 +46,45 @@ void for_each_row(const Block& block, DrawRow draw_row) {
 
 #if defined(__x86_64__)
 // One instruction of these processors looks up 16 values in a table of 16 at once. It takes the
-// low four bits of each value, as `% palette.size()` does.
+// low four bits of each value, as `% palette.size()` does. The colours then go over the page where
+// their value is not 0, in the same pass.
+[[gnu::target("ssse3")]] inline void overlay_16_looked_up(const std::uint8_t* values,
+                                                          std::uint8_t* dest, __m128i table) {
+    const __m128i chosen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
+    const __m128i colors = _mm_shuffle_epi8(table, _mm_and_si128(chosen, _mm_set1_epi8(0x0f)));
+    const __m128i see_through = _mm_cmpeq_epi8(chosen, _mm_setzero_si128());
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(dest),
+        _mm_or_si128(_mm_and_si128(see_through, under), _mm_andnot_si128(see_through, colors)));
+}
+
+// For blocks at least 16 pixels wide; `width` is 0 when it is known only at run time. The last run
+// of a row ends on the row's end, and may go over some pixels a second time, which leaves them as
+// they were: a row of 20 is two runs of 16.
+template <int width>
+[[gnu::target("ssse3")]] void overlay_looked_up_rows(const Block& block, __m128i table) {
+    const int last_run = (width != 0 ? width : block.width) - 16;
+    const std::uint8_t* values = block.source;
+    std::uint8_t* dest = block.dest;
+    for (int row = 0; row < block.height; ++row) {
+        for (int x = 0; x < last_run; x += 16) overlay_16_looked_up(values + x, dest + x, table);
+        overlay_16_looked_up(values + last_run, dest + last_run, table);
+        values += block.source_pitch;
+        dest += screen_width;
+    }
+}
+
+[[gnu::target("ssse3")]] void overlay_looked_up(const Block& block, const Palette16& palette) {
+    const __m128i table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(palette.data()));
+    if (block.width == usual_width) {
+        overlay_looked_up_rows<usual_width>(block, table);
+    } else {
+        overlay_looked_up_rows<0>(block, table);
+    }
+}
+
+// For narrower blocks the colours are looked up first, into a buffer.
 [[gnu::target("ssse3")]] void look_up_16_at_a_time(const std::uint8_t* values, std::uint8_t* colors,
                                                    int count, const Palette16& palette) {
     const __m128i table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(palette.data()));
@@ -89,19 +128,31 @@ void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page
 }
 
 void blit(const Picture& picture, int x, int y, const Palette16& palette, VideoPage& page) {
-    // The colours get a pass of their own, which takes whole rows of the block at once.
-    static VideoPage colors;
     const Block block = visible_block(picture, x, y, page);
-    if (block.source_pitch == block.width) {
-        // The rows follow each other in the picture as in `colors`.
-        look_up_colors(block.source, colors.data(), block.width * block.height, palette);
+#if defined(__x86_64__)
+    if (can_look_up_16_at_a_time && block.width >= 16) {
+        overlay_looked_up(block, palette);
+        return;
+    }
+#endif
+    // The colours get a pass of their own. It runs from the block's first pixel in the picture to
+    // its last in one go, so that it takes whole rows at once, even those that the clip rectangle
+    // cuts short: what lies beside the block is looked up for nothing, which is cheaper than
+    // stopping at each row's end.
+    static VideoPage colors;
+    const std::ptrdiff_t run =
+        block.height == 0 ? 0 : (block.height - 1) * block.source_pitch + block.width;
+    std::ptrdiff_t colors_pitch = block.source_pitch;
+    if (run <= std::ssize(colors)) {
+        look_up_colors(block.source, colors.data(), static_cast<int>(run), palette);
     } else {
+        colors_pitch = block.width;
         for_each_row(block, [&](int row, int width) {
-            look_up_colors(block.source_row(row), &colors[row * width], width, palette);
+            look_up_colors(block.source_row(row), &colors[row * colors_pitch], width, palette);
         });
     }
     for_each_row(block, [&](int row, int width) {
-        overlay_row(block.dest_row(row), &colors[row * width], block.source_row(row), width);
+        overlay_row(block.dest_row(row), &colors[row * colors_pitch], block.source_row(row), width);
     });
 }
 
