@@ -7,6 +7,7 @@
 #endif
 
 #include "core/video/pixel_runs.h"
+#include "core/video/tile_map.h"
 
 namespace keldrave {
 namespace {
@@ -48,28 +49,34 @@ void for_each_row(const Block& block, DrawRow draw_row) {
 // One instruction of these processors looks up 16 values in a table of 16 at once. It takes the
 // low four bits of each value, as `% palette.size()` does. The colours then go over the page where
 // their value is not 0, in the same pass.
-[[gnu::target("ssse3")]] inline void overlay_16_looked_up(const std::uint8_t* values,
-                                                          std::uint8_t* dest, __m128i table) {
+[[gnu::target("ssse3")]] inline __m128i overlaid_16_looked_up(const std::uint8_t* values,
+                                                              const std::uint8_t* dest,
+                                                              __m128i table) {
     const __m128i chosen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
     const __m128i colors = _mm_shuffle_epi8(table, _mm_and_si128(chosen, _mm_set1_epi8(0x0f)));
     const __m128i see_through = _mm_cmpeq_epi8(chosen, _mm_setzero_si128());
     const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest));
-    _mm_storeu_si128(
-        reinterpret_cast<__m128i*>(dest),
-        _mm_or_si128(_mm_and_si128(see_through, under), _mm_andnot_si128(see_through, colors)));
+    return _mm_or_si128(_mm_and_si128(see_through, under), _mm_andnot_si128(see_through, colors));
 }
 
-// For blocks at least 16 pixels wide; `width` is 0 when it is known only at run time. The last run
-// of a row ends on the row's end, and may go over some pixels a second time, which leaves them as
-// they were: a row of 20 is two runs of 16.
+[[gnu::target("ssse3")]] inline void store_16(std::uint8_t* dest, __m128i pixels) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), pixels);
+}
+
+// For blocks at least 16 pixels wide; `width` is 0 when it is known only at run time. The runs of a
+// row are those of `overlay_row`: the last one ends on the row's end, and reads the page before the
+// others write it.
 template <int width>
 [[gnu::target("ssse3")]] void overlay_looked_up_rows(const Block& block, __m128i table) {
-    const int last_run = (width != 0 ? width : block.width) - 16;
+    const int last = (width != 0 ? width : block.width) - 16;
     const std::uint8_t* values = block.source;
     std::uint8_t* dest = block.dest;
     for (int row = 0; row < block.height; ++row) {
-        for (int x = 0; x < last_run; x += 16) overlay_16_looked_up(values + x, dest + x, table);
-        overlay_16_looked_up(values + last_run, dest + last_run, table);
+        const __m128i last_run = overlaid_16_looked_up(values + last, dest + last, table);
+        for (int x = 0; x < last; x += 16) {
+            store_16(dest + x, overlaid_16_looked_up(values + x, dest + x, table));
+        }
+        store_16(dest + last, last_run);
         values += block.source_pitch;
         dest += screen_width;
     }
@@ -112,6 +119,21 @@ void look_up_colors(const std::uint8_t* values, std::uint8_t* colors, int count,
     for (int i = 0; i < count; ++i) colors[i] = palette[values[i] % palette.size()];
 }
 
+// A block whose size the compiler knows, so that its rows are drawn without a loop within them.
+template <int width, int height>
+void draw_fixed_block(const std::uint8_t* source, std::uint8_t* dest, Opacity opacity) {
+    static_assert(width >= 16);
+    for (int row = 0; row < height; ++row) {
+        if (opacity == Opacity::opaque) {
+            std::memcpy(dest, source, width);
+        } else {
+            overlay_row(dest, source, source, width);
+        }
+        source += width;
+        dest += screen_width;
+    }
+}
+
 }  // namespace
 
 void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page) {
@@ -125,6 +147,11 @@ void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page
             overlay_row(block.dest_row(row), block.source_row(row), block.source_row(row), width);
         });
     }
+}
+
+void blit_tile_inside_clip(std::span<const std::uint8_t> tile, int x, int y, Opacity opacity,
+                           VideoPage& page) {
+    draw_fixed_block<tile_size, tile_size>(tile.data(), &page[pixel_index(x, y)], opacity);
 }
 
 void blit(const Picture& picture, int x, int y, const Palette16& palette, VideoPage& page) {
