@@ -1,6 +1,8 @@
 #include "core/video/text.h"
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "core/base/numbers.h"
 #include "core/video/pixel_runs.h"
@@ -43,6 +45,35 @@ Strip make_strip(std::string_view text, int x) {
     return strip;
 }
 
+// Lays `ink` over the rows of `area`, where the bit of the row is set in the column's byte of
+// `shape`: the byte of the area's first column is shape[area.left - left], and row `top + r` takes
+// bit r of `shape` while r is below 8 and bit r - 8 of `lower_shape` after.
+void lay_ink(const std::uint8_t* shape, const std::uint8_t* lower_shape, int left, std::int64_t top,
+             const PixelArea& area, VideoPage& pixels) {
+    std::array<std::uint8_t, screen_width> ink;
+    std::memset(ink.data(), text_colors.foreground, area.width());
+    for (int row = area.top; row <= area.bottom; ++row) {
+        std::uint8_t* const dest = &pixels[pixel_index(area.left, row)];
+        if (text_colors.background > 0) std::memset(dest, text_colors.background, area.width());
+        const auto bit = static_cast<int>(row - top);
+        const std::uint8_t* const columns = bit < glyph_size ? shape : lower_shape;
+        overlay_row(dest, ink.data(), &columns[area.left - left], area.width(),
+                    1 << (bit % glyph_size));
+    }
+}
+
+PixelArea visible_area(std::int64_t left, std::int64_t top, int width, int height) {
+    const std::int64_t right = left + width - 1;
+    const std::int64_t bottom = top + height - 1;
+    if (right < 0 || bottom < 0 || left > whole_screen.right || top > whole_screen.bottom) {
+        return {};
+    }
+    return {static_cast<int>(std::max<std::int64_t>(left, 0)),
+            static_cast<int>(std::max<std::int64_t>(top, 0)),
+            static_cast<int>(std::min<std::int64_t>(right, whole_screen.right)),
+            static_cast<int>(std::min<std::int64_t>(bottom, whole_screen.bottom))};
+}
+
 // In the text colours, `shift` pixels to the right of its place.
 void draw_strip(const Strip& strip, int shift, int y, VideoPage& pixels) {
     const int x = saturating_add(strip.left, shift);
@@ -50,14 +81,34 @@ void draw_strip(const Strip& strip, int shift, int y, VideoPage& pixels) {
                          smaller(saturating_add(x, strip.width - 1), whole_screen.right),
                          smaller(saturating_add(y, glyph_size - 1), whole_screen.bottom)};
     if (area.empty()) return;
+    lay_ink(strip.columns.data(), nullptr, x, y, area, pixels);
+}
 
-    std::array<std::uint8_t, screen_width> ink;
-    ink.fill(static_cast<std::uint8_t>(text_colors.foreground));
-    for (int row = area.top; row <= area.bottom; ++row) {
-        std::uint8_t* const dest = &pixels[pixel_index(area.left, row)];
-        if (text_colors.background > 0) std::memset(dest, text_colors.background, area.width());
-        overlay_row(dest, ink.data(), &strip.columns[area.left - x], area.width(), 1 << (row - y));
+// The outline is the strip laid four times in one colour: one pixel down, one right, two right and
+// one down, one right and two down. It is laid in one pass of ten rows, each pixel set where any of
+// the four sets it, which leaves the page as the four passes would. Each column's ten bits are held
+// in two bytes.
+void draw_outline(const Strip& strip, int y, VideoPage& pixels) {
+    constexpr int extra_columns = 2;
+    constexpr int rows = glyph_size + 2;
+    const int width = strip.width + extra_columns;
+    // The strip's columns, two columns further right, with empty ones around them.
+    std::array<std::uint8_t, std::tuple_size_v<decltype(Strip::columns)> + 2 * extra_columns>
+        padded{};
+    std::memcpy(&padded[extra_columns], strip.columns.data(), strip.width);
+    std::array<std::uint8_t, padded.size()> upper;
+    std::array<std::uint8_t, padded.size()> lower;
+    for (int c = 0; c < width; ++c) {
+        const unsigned here = padded[c + 2];
+        const unsigned one_left = padded[c + 1];
+        const unsigned two_left = padded[c];
+        const unsigned bits = here << 1 | one_left | two_left << 1 | one_left << 2;
+        upper[c] = static_cast<std::uint8_t>(bits);
+        lower[c] = static_cast<std::uint8_t>(bits >> glyph_size);
     }
+    const PixelArea area = visible_area(strip.left, y, width, rows);
+    if (area.empty()) return;
+    lay_ink(upper.data(), lower.data(), strip.left, y, area, pixels);
 }
 
 }  // namespace
@@ -76,16 +127,11 @@ void print_text(std::string_view text, int x, int y, int page) {
 
 void print_text_outlined(std::string_view text, int x, int y, int color, int page) {
     const Strip strip = make_strip(text, x);
-    const auto print_shifted = [&](int right, int down) {
-        draw_strip(strip, right, saturating_add(y, down), target_page(page));
-    };
+    VideoPage& pixels = target_page(page);
     set_text_color(ui_colors[UiColor::outline]);
-    print_shifted(0, 1);
-    print_shifted(1, 0);
-    print_shifted(2, 1);
-    print_shifted(1, 2);
+    draw_outline(strip, y, pixels);
     set_text_color(color);
-    print_shifted(1, 1);
+    draw_strip(strip, 1, saturating_add(y, 1), pixels);
 }
 
 int text_width(std::string_view text) {
