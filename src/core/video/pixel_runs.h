@@ -29,24 +29,35 @@ inline void overlay_run(std::uint8_t* dest, const std::uint8_t* colors, const st
     std::memcpy(dest, result.data(), count);
 }
 
+// Runs of `count` over a row of at least `count` pixels. The last run ends on the row's end, and
+// may go over pixels of the run before it a second time, which leaves them as they were: a row of
+// 20 is two runs of 16. It reads the page before the other runs write it, since a processor waits
+// long for a read that overlaps a write just made.
+template <int count>
+[[gnu::always_inline]] inline void overlay_runs(std::uint8_t* dest, const std::uint8_t* colors,
+                                                const std::uint8_t* shape, int width,
+                                                std::uint8_t bits) {
+    const int last = width - count;
+    const auto last_run = overlaid_run<count>(dest + last, colors + last, shape + last, bits);
+    for (int x = 0; x < last; x += count) {
+        overlay_run<count>(dest + x, colors + x, shape + x, bits);
+    }
+    std::memcpy(dest + last, last_run.data(), count);
+}
+
 // The same for any width. `dest` must not overlap `colors` or `shape`.
 [[gnu::always_inline]] inline void overlay_row(std::uint8_t* dest, const std::uint8_t* colors,
                                                const std::uint8_t* shape, int width,
                                                std::uint8_t bits = 0xff) {
     if (width >= 16) {
-        // The last run ends on the row's end, and may go over pixels of the run before it a second
-        // time, which leaves them as they were: a row of 20 is two runs of 16. It reads the page
-        // before the other runs write it, since a processor waits long for a read that overlaps a
-        // write just made.
-        const int last = width - 16;
-        const auto last_run = overlaid_run<16>(dest + last, colors + last, shape + last, bits);
-        for (int x = 0; x < last; x += 16) overlay_run<16>(dest + x, colors + x, shape + x, bits);
-        std::memcpy(dest + last, last_run.data(), 16);
-        return;
+        overlay_runs<16>(dest, colors, shape, width, bits);
+    } else if (width >= 8) {
+        overlay_runs<8>(dest, colors, shape, width, bits);
+    } else if (width >= 4) {
+        overlay_runs<4>(dest, colors, shape, width, bits);
+    } else {
+        for (int x = 0; x < width; ++x) overlay_run<1>(dest + x, colors + x, shape + x, bits);
     }
-    int x = 0;
-    for (; x + 4 <= width; x += 4) overlay_run<4>(dest + x, colors + x, shape + x, bits);
-    for (; x < width; ++x) overlay_run<1>(dest + x, colors + x, shape + x, bits);
 }
 
 }  // namespace keldrave
