@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 
 #include "core/base/numbers.h"
 #include "core/video/pixel_runs.h"
@@ -19,17 +18,27 @@ struct TextColors {
 const Font* bound_font = &font_data;
 TextColors text_colors;
 
+// The outline reaches two columns past the glyphs on the right.
+constexpr int outline_columns = 2;
+constexpr int max_strip_columns = screen_width + 2 * glyph_size;
+constexpr int run = 16;
+
 // The glyphs of a line that lie on the page, or so near it that their outline may. Laid side by
 // side, they are drawn a whole row at a time.
 struct Strip {
     int left = 0;
     int width = 0;
-    // A byte for each column of pixels, with the top one in bit 0.
-    std::array<std::uint8_t, screen_width + 2 * glyph_size> columns;
+    // A byte for each column of pixels, with the top one in bit 0. Empty columns lie before and
+    // after them, so that the outline can be made in runs of 16 columns.
+    std::array<std::uint8_t, outline_columns + max_strip_columns + outline_columns + run> padded{};
+
+    std::uint8_t* columns() { return &padded[outline_columns]; }
+    const std::uint8_t* columns() const { return &padded[outline_columns]; }
 };
 
 Strip make_strip(std::string_view text, int x) {
     Strip strip{.left = x};
+    std::uint8_t* const columns = strip.columns();
     for (const unsigned char code : text) {
         if (strip.left + strip.width >= screen_width) break;
         if (strip.left <= -2 * glyph_size) {
@@ -38,8 +47,8 @@ Strip make_strip(std::string_view text, int x) {
         }
         for (const int word :
              std::span(*bound_font).subspan(code * words_per_glyph, words_per_glyph)) {
-            strip.columns[strip.width++] = static_cast<std::uint8_t>(word);
-            strip.columns[strip.width++] = static_cast<std::uint8_t>(word >> 8);
+            columns[strip.width++] = static_cast<std::uint8_t>(word);
+            columns[strip.width++] = static_cast<std::uint8_t>(word >> 8);
         }
     }
     return strip;
@@ -81,7 +90,7 @@ void draw_strip(const Strip& strip, int shift, int y, VideoPage& pixels) {
                          smaller(saturating_add(x, strip.width - 1), whole_screen.right),
                          smaller(saturating_add(y, glyph_size - 1), whole_screen.bottom)};
     if (area.empty()) return;
-    lay_ink(strip.columns.data(), nullptr, x, y, area, pixels);
+    lay_ink(strip.columns(), nullptr, x, y, area, pixels);
 }
 
 // The outline is the strip laid four times in one colour: one pixel down, one right, two right and
@@ -89,22 +98,22 @@ void draw_strip(const Strip& strip, int shift, int y, VideoPage& pixels) {
 // the four sets it, which leaves the page as the four passes would. Each column's ten bits are held
 // in two bytes.
 void draw_outline(const Strip& strip, int y, VideoPage& pixels) {
-    constexpr int extra_columns = 2;
     constexpr int rows = glyph_size + 2;
-    const int width = strip.width + extra_columns;
-    // The strip's columns, two columns further right, with empty ones around them.
-    std::array<std::uint8_t, std::tuple_size_v<decltype(Strip::columns)> + 2 * extra_columns>
-        padded{};
-    std::memcpy(&padded[extra_columns], strip.columns.data(), strip.width);
-    std::array<std::uint8_t, padded.size()> upper;
-    std::array<std::uint8_t, padded.size()> lower;
-    for (int c = 0; c < width; ++c) {
-        const unsigned here = padded[c + 2];
-        const unsigned one_left = padded[c + 1];
-        const unsigned two_left = padded[c];
-        const unsigned bits = here << 1 | one_left | two_left << 1 | one_left << 2;
-        upper[c] = static_cast<std::uint8_t>(bits);
-        lower[c] = static_cast<std::uint8_t>(bits >> glyph_size);
+    const int width = strip.width + outline_columns;
+    std::array<std::uint8_t, max_strip_columns + outline_columns + run> upper;
+    std::array<std::uint8_t, upper.size()> lower;
+    // Column c of the outline takes the bits of strip columns c, c - 1 and c - 2, which are
+    // padded[c + 2], padded[c + 1] and padded[c]. Runs of a fixed 16 let the compiler make a few
+    // vector instructions of each.
+    for (int c = 0; c < width; c += run) {
+        for (int i = c; i < c + run; ++i) {
+            const std::uint8_t here = strip.padded[i + 2];
+            const std::uint8_t one_left = strip.padded[i + 1];
+            const std::uint8_t two_left = strip.padded[i];
+            upper[i] =
+                static_cast<std::uint8_t>(here << 1 | one_left | two_left << 1 | one_left << 2);
+            lower[i] = static_cast<std::uint8_t>((here | two_left) >> 7 | one_left >> 6);
+        }
     }
     const PixelArea area = visible_area(strip.left, y, width, rows);
     if (area.empty()) return;
