@@ -30,6 +30,16 @@ int tile_to_draw(const BoundMap& map, int column, int row, int layer, OverheadMo
     return tile == 0 && layer > 0 ? no_tile : tile;
 }
 
+// What `tile_pixels` gives, with the usual case of a tile that is not animated made short.
+std::span<const std::uint8_t> pixels_of(const TileGraphics& tileset, int tile) {
+    if (tile < 0) return {};
+    if (tile >= tileset_tile_count) return tile_pixels(tileset, tile);
+    constexpr int tile_bytes = tile_size * tile_size;
+    const std::span<const std::uint8_t> sheet = tileset.sheet.image;
+    if ((tile + 1) * tile_bytes > std::ssize(sheet)) return {};
+    return sheet.subspan(tile * tile_bytes, tile_bytes);
+}
+
 }  // namespace
 
 BoundMap bind_map(const TileMap& tiles, const TileMap& pass, int top_margin, int bottom_margin) {
@@ -55,8 +65,7 @@ void draw_map_layer(const BoundMap& bound_map, Point camera, int layer, Overhead
     for (int y = corner.y, row = first_tile.y; y < screen_height; y += tile_size, ++row) {
         const bool row_inside = y >= band_top && y + tile_size - 1 <= band_bottom;
         for (int x = corner.x, column = first_tile.x; x < screen_width; x += tile_size, ++column) {
-            const auto tile =
-                tile_pixels(tileset, tile_to_draw(bound_map, column, row, layer, mode));
+            const auto tile = pixels_of(tileset, tile_to_draw(bound_map, column, row, layer, mode));
             if (tile.empty()) continue;
             if (row_inside && x >= 0 && x + tile_size <= screen_width) {
                 blit_tile_inside_clip(tile, x, y, opacity, pixels);

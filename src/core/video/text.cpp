@@ -37,20 +37,26 @@ struct Strip {
 };
 
 Strip make_strip(std::string_view text, int x) {
-    Strip strip{.left = x};
+    Strip strip;
+    // Kept apart from the strip while it grows: a write through `columns` could otherwise change
+    // them, for all the compiler knows, and they would be read again after each.
+    int left = x;
+    int width = 0;
     std::uint8_t* const columns = strip.columns();
     for (const unsigned char code : text) {
-        if (strip.left + strip.width >= screen_width) break;
-        if (strip.left <= -2 * glyph_size) {
-            strip.left += glyph_size;
+        if (left + width >= screen_width) break;
+        if (left <= -2 * glyph_size) {
+            left += glyph_size;
             continue;
         }
         for (const int word :
              std::span(*bound_font).subspan(code * words_per_glyph, words_per_glyph)) {
-            columns[strip.width++] = static_cast<std::uint8_t>(word);
-            columns[strip.width++] = static_cast<std::uint8_t>(word >> 8);
+            columns[width++] = static_cast<std::uint8_t>(word);
+            columns[width++] = static_cast<std::uint8_t>(word >> 8);
         }
     }
+    strip.left = left;
+    strip.width = width;
     return strip;
 }
 
