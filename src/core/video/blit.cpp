@@ -46,48 +46,78 @@ void for_each_row(const Block& block, DrawRow draw_row) {
 }
 
 #if defined(__x86_64__)
+// Loads and stores of the first `count` bytes of a vector register, for runs of 16, 8 or 4 pixels.
+template <int count>
+[[gnu::target("ssse3")]] inline __m128i load_run(const std::uint8_t* from) {
+    if constexpr (count == 16) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    } else if constexpr (count == 8) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+    } else {
+        static_assert(count == 4);
+        int bytes;
+        std::memcpy(&bytes, from, sizeof bytes);
+        return _mm_cvtsi32_si128(bytes);
+    }
+}
+
+template <int count>
+[[gnu::target("ssse3")]] inline void store_run(std::uint8_t* to, __m128i pixels) {
+    if constexpr (count == 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), pixels);
+    } else if constexpr (count == 8) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), pixels);
+    } else {
+        static_assert(count == 4);
+        const int bytes = _mm_cvtsi128_si32(pixels);
+        std::memcpy(to, &bytes, sizeof bytes);
+    }
+}
+
 // One instruction of these processors looks up 16 values in a table of 16 at once. It takes the
 // low four bits of each value, as `% palette.size()` does. The colours then go over the page where
 // their value is not 0, in the same pass.
-[[gnu::target("ssse3")]] inline __m128i overlaid_16_looked_up(const std::uint8_t* values,
-                                                              const std::uint8_t* dest,
-                                                              __m128i table) {
-    const __m128i chosen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
+template <int count>
+[[gnu::target("ssse3")]] inline __m128i overlaid_looked_up(const std::uint8_t* values,
+                                                           const std::uint8_t* dest,
+                                                           __m128i table) {
+    const __m128i chosen = load_run<count>(values);
     const __m128i colors = _mm_shuffle_epi8(table, _mm_and_si128(chosen, _mm_set1_epi8(0x0f)));
     const __m128i see_through = _mm_cmpeq_epi8(chosen, _mm_setzero_si128());
-    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest));
+    const __m128i under = load_run<count>(dest);
     return _mm_or_si128(_mm_and_si128(see_through, under), _mm_andnot_si128(see_through, colors));
 }
 
-[[gnu::target("ssse3")]] inline void store_16(std::uint8_t* dest, __m128i pixels) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), pixels);
-}
-
-// For blocks at least 16 pixels wide; `width` is 0 when it is known only at run time. The runs of a
-// row are those of `overlay_row`: the last one ends on the row's end, and reads the page before the
-// others write it.
-template <int width>
+// For blocks at least `count` pixels wide; `width` is 0 when it is known only at run time. The
+// runs of a row are those of `overlay_row`: the last one ends on the row's end, and reads the page
+// before the others write it.
+template <int count, int width = 0>
 [[gnu::target("ssse3")]] void overlay_looked_up_rows(const Block& block, __m128i table) {
-    const int last = (width != 0 ? width : block.width) - 16;
+    const int last = (width != 0 ? width : block.width) - count;
     const std::uint8_t* values = block.source;
     std::uint8_t* dest = block.dest;
     for (int row = 0; row < block.height; ++row) {
-        const __m128i last_run = overlaid_16_looked_up(values + last, dest + last, table);
-        for (int x = 0; x < last; x += 16) {
-            store_16(dest + x, overlaid_16_looked_up(values + x, dest + x, table));
+        const __m128i last_run = overlaid_looked_up<count>(values + last, dest + last, table);
+        for (int x = 0; x < last; x += count) {
+            store_run<count>(dest + x, overlaid_looked_up<count>(values + x, dest + x, table));
         }
-        store_16(dest + last, last_run);
+        store_run<count>(dest + last, last_run);
         values += block.source_pitch;
         dest += screen_width;
     }
 }
 
+// Blocks at least 4 pixels wide.
 [[gnu::target("ssse3")]] void overlay_looked_up(const Block& block, const Palette16& palette) {
     const __m128i table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(palette.data()));
     if (block.width == usual_width) {
-        overlay_looked_up_rows<usual_width>(block, table);
+        overlay_looked_up_rows<16, usual_width>(block, table);
+    } else if (block.width >= 16) {
+        overlay_looked_up_rows<16>(block, table);
+    } else if (block.width >= 8) {
+        overlay_looked_up_rows<8>(block, table);
     } else {
-        overlay_looked_up_rows<0>(block, table);
+        overlay_looked_up_rows<4>(block, table);
     }
 }
 
@@ -119,6 +149,26 @@ void look_up_colors(const std::uint8_t* values, std::uint8_t* colors, int count,
     for (int i = 0; i < count; ++i) colors[i] = palette[values[i] % palette.size()];
 }
 
+// Copies runs of `count` bytes, the last of them ending on the row's end.
+template <int count>
+void copy_runs(std::uint8_t* dest, const std::uint8_t* source, int width) {
+    for (int x = 0; x < width - count; x += count) std::memcpy(dest + x, source + x, count);
+    std::memcpy(dest + width - count, source + width - count, count);
+}
+
+// `memcpy` of a whole row, without a call for the short rows that clipping leaves of a tile.
+void copy_row(std::uint8_t* dest, const std::uint8_t* source, int width) {
+    if (width >= 16) {
+        copy_runs<16>(dest, source, width);
+    } else if (width >= 8) {
+        copy_runs<8>(dest, source, width);
+    } else if (width >= 4) {
+        copy_runs<4>(dest, source, width);
+    } else {
+        for (int x = 0; x < width; ++x) dest[x] = source[x];
+    }
+}
+
 // A block whose size the compiler knows, so that its rows are drawn without a loop within them.
 template <int width, int height>
 void draw_fixed_block(const std::uint8_t* source, std::uint8_t* dest, Opacity opacity) {
@@ -140,7 +190,7 @@ void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page
     const Block block = visible_block(picture, x, y, page);
     if (opacity == Opacity::opaque) {
         for_each_row(block, [&](int row, int width) {
-            std::memcpy(block.dest_row(row), block.source_row(row), width);
+            copy_row(block.dest_row(row), block.source_row(row), width);
         });
     } else {
         for_each_row(block, [&](int row, int width) {
@@ -157,7 +207,7 @@ void blit_tile_inside_clip(std::span<const std::uint8_t> tile, int x, int y, Opa
 void blit(const Picture& picture, int x, int y, const Palette16& palette, VideoPage& page) {
     const Block block = visible_block(picture, x, y, page);
 #if defined(__x86_64__)
-    if (can_look_up_16_at_a_time && block.width >= 16) {
+    if (can_look_up_16_at_a_time && block.width >= 4) {
         overlay_looked_up(block, palette);
         return;
     }
