@@ -169,15 +169,34 @@ void copy_row(std::uint8_t* dest, const std::uint8_t* source, int width) {
     }
 }
 
+// What laying 16 pixels whose colour 0 lets the page show makes of the page. Where a pixel is 0,
+// or-ing the page's pixel into it gives the page's; elsewhere or-ing 0 into it changes nothing. So
+// this is `overlaid_run`, with one step less where the colours are their own shape.
+inline std::array<std::uint8_t, 16> laid_over(const std::uint8_t* dest,
+                                              const std::uint8_t* colors) {
+    std::array<std::uint8_t, 16> result;
+    for (int i = 0; i < 16; ++i) {
+        const std::uint8_t see_through = colors[i] == 0 ? 0xff : 0;
+        result[i] = colors[i] | (dest[i] & see_through);
+    }
+    return result;
+}
+
 // A block whose size the compiler knows, so that its rows are drawn without a loop within them.
 template <int width, int height>
 void draw_fixed_block(const std::uint8_t* source, std::uint8_t* dest, Opacity opacity) {
-    static_assert(width >= 16);
+    static_assert(width >= 16 && width <= 32);
+    constexpr int last = width - 16;
     for (int row = 0; row < height; ++row) {
         if (opacity == Opacity::opaque) {
             std::memcpy(dest, source, width);
         } else {
-            overlay_row(dest, source, source, width);
+            // Two runs that may overlap, as in `overlay_row`: both read the page before either
+            // writes it.
+            const auto first_run = laid_over(dest, source);
+            const auto last_run = laid_over(dest + last, source + last);
+            std::memcpy(dest, first_run.data(), 16);
+            std::memcpy(dest + last, last_run.data(), 16);
         }
         source += width;
         dest += screen_width;
