@@ -48,7 +48,7 @@ void for_each_row(const Block& block, DrawRow draw_row) {
 #if defined(__x86_64__)
 // Loads and stores of the first `count` bytes of a vector register, for runs of 16, 8 or 4 pixels.
 template <int count>
-[[gnu::target("ssse3")]] inline __m128i load_run(const std::uint8_t* from) {
+[[gnu::target("ssse3"), gnu::always_inline]] inline __m128i load_run(const std::uint8_t* from) {
     if constexpr (count == 16) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     } else if constexpr (count == 8) {
@@ -62,7 +62,8 @@ template <int count>
 }
 
 template <int count>
-[[gnu::target("ssse3")]] inline void store_run(std::uint8_t* to, __m128i pixels) {
+[[gnu::target("ssse3"), gnu::always_inline]] inline void store_run(std::uint8_t* to,
+                                                                   __m128i pixels) {
     if constexpr (count == 16) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to), pixels);
     } else if constexpr (count == 8) {
@@ -78,9 +79,8 @@ template <int count>
 // low four bits of each value, as `% palette.size()` does. The colours then go over the page where
 // their value is not 0, in the same pass.
 template <int count>
-[[gnu::target("ssse3")]] inline __m128i overlaid_looked_up(const std::uint8_t* values,
-                                                           const std::uint8_t* dest,
-                                                           __m128i table) {
+[[gnu::target("ssse3"), gnu::always_inline]] inline __m128i overlaid_looked_up(
+    const std::uint8_t* values, const std::uint8_t* dest, __m128i table) {
     const __m128i chosen = load_run<count>(values);
     const __m128i colors = _mm_shuffle_epi8(table, _mm_and_si128(chosen, _mm_set1_epi8(0x0f)));
     const __m128i see_through = _mm_cmpeq_epi8(chosen, _mm_setzero_si128());
@@ -92,7 +92,8 @@ template <int count>
 // runs of a row are those of `overlay_row`: the last one ends on the row's end, and reads the page
 // before the others write it.
 template <int count, int width = 0>
-[[gnu::target("ssse3")]] void overlay_looked_up_rows(const Block& block, __m128i table) {
+[[gnu::target("ssse3"), gnu::always_inline]] inline void overlay_looked_up_rows(const Block& block,
+                                                                                __m128i table) {
     const int last = (width != 0 ? width : block.width) - count;
     const std::uint8_t* values = block.source;
     std::uint8_t* dest = block.dest;
@@ -107,8 +108,11 @@ template <int count, int width = 0>
     }
 }
 
-// Blocks at least 4 pixels wide.
-[[gnu::target("ssse3")]] void overlay_looked_up(const Block& block, const Palette16& palette) {
+// Blocks at least 4 pixels wide. It is compiled twice: once for processors with AVX, whose
+// encoding of the same instructions names a register for the result apart from those it reads, and
+// so spares the copies between registers that the older encoding needs, and once for the others.
+[[gnu::target("ssse3"), gnu::always_inline]] inline void overlay_looked_up_block(
+    const Block& block, const Palette16& palette) {
     const __m128i table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(palette.data()));
     if (block.width == usual_width) {
         overlay_looked_up_rows<16, usual_width>(block, table);
@@ -119,6 +123,15 @@ template <int count, int width = 0>
     } else {
         overlay_looked_up_rows<4>(block, table);
     }
+}
+
+[[gnu::target("ssse3")]] void overlay_looked_up_ssse3(const Block& block,
+                                                      const Palette16& palette) {
+    overlay_looked_up_block(block, palette);
+}
+
+[[gnu::target("avx")]] void overlay_looked_up_avx(const Block& block, const Palette16& palette) {
+    overlay_looked_up_block(block, palette);
 }
 
 // For narrower blocks the colours are looked up first, into a buffer.
@@ -136,6 +149,7 @@ template <int count, int width = 0>
 }
 
 const bool can_look_up_16_at_a_time = __builtin_cpu_supports("ssse3");
+const bool has_avx = __builtin_cpu_supports("avx");
 #endif
 
 void look_up_colors(const std::uint8_t* values, std::uint8_t* colors, int count,
@@ -172,8 +186,8 @@ void copy_row(std::uint8_t* dest, const std::uint8_t* source, int width) {
 // What laying 16 pixels whose colour 0 lets the page show makes of the page. Where a pixel is 0,
 // or-ing the page's pixel into it gives the page's; elsewhere or-ing 0 into it changes nothing. So
 // this is `overlaid_run`, with one step less where the colours are their own shape.
-inline std::array<std::uint8_t, 16> laid_over(const std::uint8_t* dest,
-                                              const std::uint8_t* colors) {
+[[gnu::always_inline]] inline std::array<std::uint8_t, 16> laid_over(const std::uint8_t* dest,
+                                                                     const std::uint8_t* colors) {
     std::array<std::uint8_t, 16> result;
     for (int i = 0; i < 16; ++i) {
         const std::uint8_t see_through = colors[i] == 0 ? 0xff : 0;
@@ -184,7 +198,8 @@ inline std::array<std::uint8_t, 16> laid_over(const std::uint8_t* dest,
 
 // A block whose size the compiler knows, so that its rows are drawn without a loop within them.
 template <int width, int height>
-void draw_fixed_block(const std::uint8_t* source, std::uint8_t* dest, Opacity opacity) {
+[[gnu::always_inline]] inline void draw_fixed_block(const std::uint8_t* source, std::uint8_t* dest,
+                                                    Opacity opacity) {
     static_assert(width >= 16 && width <= 32);
     constexpr int last = width - 16;
     for (int row = 0; row < height; ++row) {
@@ -203,6 +218,14 @@ void draw_fixed_block(const std::uint8_t* source, std::uint8_t* dest, Opacity op
     }
 }
 
+#if defined(__x86_64__)
+// Tiles too are drawn by code compiled for AVX where the processor has it, as the walkers are.
+[[gnu::target("avx")]] void draw_tile_avx(const std::uint8_t* source, std::uint8_t* dest,
+                                          Opacity opacity) {
+    draw_fixed_block<tile_size, tile_size>(source, dest, opacity);
+}
+#endif
+
 }  // namespace
 
 void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page) {
@@ -220,14 +243,25 @@ void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page
 
 void blit_tile_inside_clip(std::span<const std::uint8_t> tile, int x, int y, Opacity opacity,
                            VideoPage& page) {
-    draw_fixed_block<tile_size, tile_size>(tile.data(), &page[pixel_index(x, y)], opacity);
+    std::uint8_t* const dest = &page[pixel_index(x, y)];
+#if defined(__x86_64__)
+    if (has_avx) {
+        draw_tile_avx(tile.data(), dest, opacity);
+        return;
+    }
+#endif
+    draw_fixed_block<tile_size, tile_size>(tile.data(), dest, opacity);
 }
 
 void blit(const Picture& picture, int x, int y, const Palette16& palette, VideoPage& page) {
     const Block block = visible_block(picture, x, y, page);
 #if defined(__x86_64__)
     if (can_look_up_16_at_a_time && block.width >= 4) {
-        overlay_looked_up(block, palette);
+        if (has_avx) {
+            overlay_looked_up_avx(block, palette);
+        } else {
+            overlay_looked_up_ssse3(block, palette);
+        }
         return;
     }
 #endif
