@@ -196,13 +196,14 @@ void copy_row(std::uint8_t* dest, const std::uint8_t* source, int width) {
     return result;
 }
 
-// A block whose size the compiler knows, so that its rows are drawn without a loop within them.
-template <int width, int height>
-[[gnu::always_inline]] inline void draw_fixed_block(const std::uint8_t* source, std::uint8_t* dest,
-                                                    Opacity opacity) {
+// Rows of a block whose width the compiler knows, so that they are drawn without a loop within
+// them.
+template <int width>
+[[gnu::always_inline]] inline void draw_fixed_rows(const std::uint8_t* source, std::uint8_t* dest,
+                                                   int rows, Opacity opacity) {
     static_assert(width >= 16 && width <= 32);
     constexpr int last = width - 16;
-    for (int row = 0; row < height; ++row) {
+    for (int row = 0; row < rows; ++row) {
         if (opacity == Opacity::opaque) {
             std::memcpy(dest, source, width);
         } else {
@@ -220,9 +221,9 @@ template <int width, int height>
 
 #if defined(__x86_64__)
 // Tiles too are drawn by code compiled for AVX where the processor has it, as the walkers are.
-[[gnu::target("avx")]] void draw_tile_avx(const std::uint8_t* source, std::uint8_t* dest,
-                                          Opacity opacity) {
-    draw_fixed_block<tile_size, tile_size>(source, dest, opacity);
+[[gnu::target("avx")]] void draw_tile_rows_avx(const std::uint8_t* source, std::uint8_t* dest,
+                                               int rows, Opacity opacity) {
+    draw_fixed_rows<tile_size>(source, dest, rows, opacity);
 }
 #endif
 
@@ -241,16 +242,17 @@ void blit(const Picture& picture, int x, int y, Opacity opacity, VideoPage& page
     }
 }
 
-void blit_tile_inside_clip(std::span<const std::uint8_t> tile, int x, int y, Opacity opacity,
-                           VideoPage& page) {
-    std::uint8_t* const dest = &page[pixel_index(x, y)];
+void blit_tile_rows(std::span<const std::uint8_t> tile, int x, int y, int first_row, int row_count,
+                    Opacity opacity, VideoPage& page) {
+    const std::uint8_t* const source = &tile[first_row * tile_size];
+    std::uint8_t* const dest = &page[pixel_index(x, y + first_row)];
 #if defined(__x86_64__)
     if (has_avx) {
-        draw_tile_avx(tile.data(), dest, opacity);
+        draw_tile_rows_avx(source, dest, row_count, opacity);
         return;
     }
 #endif
-    draw_fixed_block<tile_size, tile_size>(tile.data(), dest, opacity);
+    draw_fixed_rows<tile_size>(source, dest, row_count, opacity);
 }
 
 void blit(const Picture& picture, int x, int y, const Palette16& palette, VideoPage& page) {
