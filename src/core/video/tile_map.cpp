@@ -15,17 +15,9 @@ std::int64_t byte_index(const TileMap& map, int x, int y, int layer) {
 
 }  // namespace
 
-int read_map_tile(const TileMap& tiles, int x, int y, int layer) {
-    return entry_or(tiles.bytes, byte_index(tiles, x, y, layer));
-}
-
 void write_map_tile(TileMap& tiles, int x, int y, int layer, int value) {
     const std::int64_t index = byte_index(tiles, x, y, layer);
     if (is_index(index, tiles.bytes)) tiles.bytes[index] = static_cast<std::uint8_t>(value);
-}
-
-int read_pass_tile(const TileMap& pass, int x, int y) {
-    return read_map_tile(pass, x, y, 0);
 }
 
 void write_pass_tile(TileMap& pass, int x, int y, int value) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "core/base/enum_array.h"
@@ -35,10 +36,22 @@ constexpr bool has_pass_bit(int pass_byte, PassBit bit) {
     return (pass_byte & to_int(bit)) != 0;
 }
 
-// A place that the map does not have reads as 0 and ignores writes.
-int read_map_tile(const TileMap& tiles, int x, int y, int layer);
+// A place that the map does not have reads as 0 and ignores writes. The readers are here, where
+// the compiler sees them, because drawing a map reads hundreds of tiles a frame.
+inline int read_map_tile(const TileMap& tiles, int x, int y, int layer) {
+    const bool inside = x >= 0 && x < tiles.width && y >= 0 && y < tiles.height && layer >= 0 &&
+                        layer < map_layer_count;
+    if (!inside) return 0;
+    const std::int64_t index = (std::int64_t{layer} * tiles.height + y) * tiles.width + x;
+    return index < std::ssize(tiles.bytes) ? tiles.bytes[index] : 0;
+}
+
 void write_map_tile(TileMap& tiles, int x, int y, int layer, int value);
-int read_pass_tile(const TileMap& pass, int x, int y);
+
+inline int read_pass_tile(const TileMap& pass, int x, int y) {
+    return read_map_tile(pass, x, y, 0);
+}
+
 void write_pass_tile(TileMap& pass, int x, int y, int value);
 
 }  // namespace keldrave

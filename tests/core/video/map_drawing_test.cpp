@@ -91,6 +91,32 @@ TEST_F(MapDrawing, StaysInItsBandAndLetsThePageShowThrough) {
     EXPECT_EQ(pixels_set(), 0) << "the clip rectangle was not opened again";
 }
 
+// Inside its band a map shows in each row what it shows there on the whole screen, also where the
+// band's edges cut tiles; outside it the page stays as it was.
+TEST_F(MapDrawing, ItsBandShowsTheRowsOfTheWholeScreen) {
+    constexpr int whole_page = 2;
+    ASSERT_NE(draw_page, whole_page);
+    set_outside_tile(wrap_around);
+    for (const Opacity opacity : {Opacity::opaque, Opacity::transparent}) {
+        for (const Point camera : {Point{0, 7}, Point{-5, 13}, Point{11, -3}}) {
+            fill_rect(0, 0, 320, 200, 9, whole_page);
+            draw_map_layer(bind_map(tiles, pass), camera, 1, OverheadMode::all, tileset, whole_page,
+                           opacity);
+            fill_rect(0, 0, 320, 200, 9);
+            draw_map_layer(bind_map(tiles, pass, 23, 31), camera, 1, OverheadMode::all, tileset,
+                           draw_page, opacity);
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 320; ++x) {
+                    const int expected = y >= 23 && y < 169 ? readpixel(x, y, whole_page) : 9;
+                    ASSERT_EQ(readpixel(x, y, draw_page), expected)
+                        << "at " << x << ", " << y << " with the camera at " << camera.x << ", "
+                        << camera.y;
+                }
+            }
+        }
+    }
+}
+
 TEST(TileMap, PlacesOffTheMapNeverReachANeighbour) {
     TileMap map{2, 2, std::vector<std::uint8_t>(8)};
     write_map_tile(map, 1, 0, 1, 200);

@@ -44,6 +44,38 @@ TEST(Sprites, AreClippedAtAnyScale) {
     EXPECT_EQ(art_at(0, 11, 6, 4), (Art{"......", "34455.", "34455.", "......"}));
 }
 
+// Frames of every width from 1 to 40 pixels, cut by the clip rectangle at every column of their
+// left and right edges, each pixel checked against the rule: the frame's value chooses the colour,
+// and 0 lets the page show. The page beneath holds a different colour in each column.
+TEST(Sprites, ShowEveryColumnOfTheirRowsHoweverTheyAreCut) {
+    constexpr int height = 3;
+    const auto value_at = [](int column, int row) { return (column * 5 + row * 3) % 7; };
+    const auto page_at = [](int x) { return 100 + x % 50; };
+    for (int width = 1; width <= 40; ++width) {
+        SpriteFrame frame{width, height};
+        for (int i = 0; i < width * height; ++i) {
+            frame.image.push_back(static_cast<std::uint8_t>(value_at(i % width, i / width)));
+        }
+        for (const int left : {-width, 1 - width, 0, 250, 300, 320 - width, 319}) {
+            for (int x = 0; x < screen_width; ++x) fill_rect(x, 0, 1, 2 * height, page_at(x));
+            draw_sprite(&frame, &letters, left, 0);
+            draw_sprite(&frame, nullptr, left, height, 1, Opacity::transparent);
+            for (int x = 0; x < screen_width; ++x) {
+                const int column = x - left;
+                for (int row = 0; row < height; ++row) {
+                    const int value = column >= 0 && column < width ? value_at(column, row) : 0;
+                    const int colored = value == 0 ? page_at(x) : letters[value];
+                    const int plain = value == 0 ? page_at(x) : value;
+                    ASSERT_EQ(readpixel(x, row, draw_page), colored)
+                        << "width " << width << " at " << left << ", column " << x;
+                    ASSERT_EQ(readpixel(x, height + row, draw_page), plain)
+                        << "width " << width << " at " << left << ", column " << x;
+                }
+            }
+        }
+    }
+}
+
 TEST(PackedSprites, RunDownTheColumnsOfARecordKeptInAPage) {
     game_base = "game";
     put_file("game.pt5", zeros(576 + 319) + bytes({0x10, 0x23, 0x45}));

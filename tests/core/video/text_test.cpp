@@ -54,6 +54,36 @@ TEST(Text, OutlineSurroundsTheGlyphAndItsColourStays) {
     EXPECT_EQ(art_at(0, 0, 6, 3), (Art{".2....", "272.7.", ".2...."}));
 }
 
+// The outline is the text drawn four times in the outline colour, one pixel down, one right, two
+// right and one down, and one right and two down; then the text itself, one right and one down.
+// Here that is drawn on one page and compared with the outline on another, at every edge and over
+// lines long enough to be laid in several runs.
+TEST(Text, OutlineIsTheTextShiftedToEachSide) {
+    use_test_font();
+    ui_colors[14] = 2;
+    const std::string line = "\x01\xc8 \xc8\x01\xc8\xc8\x01";
+    struct Case {
+        std::string text;
+        int x;
+        int y;
+    };
+    for (const auto& [text, x, y] : {Case{line, 0, 0}, Case{line, -9, -9}, Case{line, -17, 195},
+                                     Case{line, 300, 50}, Case{line, 318, -3}, Case{line, 5, 199},
+                                     Case{line + line + line + line + line, -3, 20}}) {
+        clear_page(0);
+        clear_page(1);
+        print_text_outlined(text, x, y, 7, 0);
+        set_text_color(2);
+        print_text(text, x, y + 1, 1);
+        print_text(text, x + 1, y, 1);
+        print_text(text, x + 2, y + 1, 1);
+        print_text(text, x + 1, y + 2, 1);
+        set_text_color(7);
+        print_text(text, x + 1, y + 1, 1);
+        EXPECT_EQ(video_pages[0], video_pages[1]) << "at " << x << ", " << y;
+    }
+}
+
 TEST(Text, CentringKeepsTheEndOnTheScreen) {
     EXPECT_EQ(center_text_x("", 160), 160);
     EXPECT_EQ(center_text_x("abc", 160), 148);
