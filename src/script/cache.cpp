@@ -59,6 +59,7 @@ void evict(int slot) {
         inst.cache_slot.reset();
         inst.code = {};
         inst.nodes_inside = false;
+        inst.operator_steps = nullptr;
     }
 }
 
@@ -86,8 +87,12 @@ std::optional<int> read_script_into_cache(int id) {
     const std::optional<int> free_slot = slot_with_id(no_script);
     if (free_slot) {
         const bool nodes_inside = every_node_inside(script->code);
-        script_cache[*free_slot] = {
-            .id = id, .nodes_inside = nodes_inside, .script = std::move(*script)};
+        std::vector<std::uint8_t> operator_steps;
+        if (nodes_inside) operator_steps = operator_tree_steps(script->code);
+        script_cache[*free_slot] = {.id = id,
+                                    .nodes_inside = nodes_inside,
+                                    .operator_steps = std::move(operator_steps),
+                                    .script = std::move(*script)};
     }
     return free_slot;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "script/code.h"
 #include "script/script_file.h"
@@ -19,7 +20,8 @@ struct ScriptCacheEntry {
     int refcount = 0;  // running instances that use it
     std::int64_t uses = 0;
     std::int64_t last_use = 0;
-    bool nodes_inside = false;  // every_node_inside(script.code)
+    bool nodes_inside = false;                 // every_node_inside(script.code)
+    std::vector<std::uint8_t> operator_steps;  // operator_tree_steps(script.code), if nodes_inside
     CompiledScript script;
 
     bool in_use() const { return id != no_script; }

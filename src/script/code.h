@@ -7,8 +7,10 @@
 //   word 3.. the indexes of argc argument nodes    /  which are the leaves
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -160,6 +162,86 @@ inline bool every_node_inside(ScriptCode code) {
         for (int n = 0; n < node.argc(); ++n) to_visit.push_back(node.argument_index(n));
     }
     return true;
+}
+
+// An operator tree: an operator of two operands that takes them in turn (from "random" to "not"),
+// each operand a number, a variable or an operator tree in turn, to a height of at most
+// max_operator_tree_height operators. The stepper works such a tree out in one move. The table
+// gives, at the index of each node that begins one, how many operators the tree holds, which is how
+// many steps its moves would have taken; everywhere else it holds 0. A node that contains itself
+// begins no tree. The code must have been found whole (every_node_inside).
+constexpr int max_operator_tree_height = 6;
+
+// Whether the node at this index lies whole inside the code and is an operator that takes two
+// operands in turn.
+inline bool takes_operands_in_turn(ScriptCode code, int index) {
+    if (!has_node_start(code, index)) return false;
+    const StatementNode node = node_at(code, index);
+    return node.kind() == NodeKind::math && has_whole_node(code, index) && node.argc() == 2 &&
+           node.value() >= 0 && node.value() < to_int(MathOp::logical_and);
+}
+
+namespace operator_trees {
+
+struct Tree {
+    int operators = 0;  // 0: the node begins none
+    int height = 0;
+};
+
+enum class Mark : std::uint8_t { unknown, looking, known };
+
+// Every word is looked at as if a node began there: only those that the stepper enters are ever
+// asked for, and a word that begins no node is never entered.
+struct Finder {
+    ScriptCode code;
+    std::vector<Mark> marks;
+    std::vector<Tree> trees;
+
+    // Nothing when the look goes deeper than the greatest height that a tree may have: then no
+    // answer is noted on the way, and each node is looked at again from its own index.
+    std::optional<Tree> tree_at(int index, int depth) {
+        if (!takes_operands_in_turn(code, index)) return Tree{};
+        const auto at = static_cast<std::size_t>(index);
+        if (marks[at] == Mark::known) return trees[at];
+        if (marks[at] == Mark::looking) return Tree{};  // it contains itself
+        if (depth >= max_operator_tree_height) return std::nullopt;
+
+        marks[at] = Mark::looking;
+        const StatementNode node = node_at(code, index);
+        Tree tree{.operators = 1, .height = 1};
+        for (int n = 0; n < 2 && tree.operators > 0; ++n) {
+            const int operand = node.argument_index(n);
+            if (!has_node_start(code, operand)) {
+                tree = {};
+            } else if (!is_leaf(node_at(code, operand).kind())) {
+                const std::optional<Tree> below = tree_at(operand, depth + 1);
+                if (!below) {
+                    marks[at] = Mark::unknown;
+                    return std::nullopt;
+                }
+                tree.operators = below->operators > 0 ? tree.operators + below->operators : 0;
+                tree.height = std::max(tree.height, below->height + 1);
+            }
+        }
+        marks[at] = Mark::known;
+        trees[at] = tree;
+        return tree;
+    }
+};
+
+}  // namespace operator_trees
+
+inline std::vector<std::uint8_t> operator_tree_steps(ScriptCode code) {
+    operator_trees::Finder finder{.code = code,
+                                  .marks = std::vector(code.size(), operator_trees::Mark::unknown),
+                                  .trees = std::vector<operator_trees::Tree>(code.size())};
+    std::vector<std::uint8_t> steps(code.size());
+    for (int index = 0; index < std::ssize(code); ++index) {
+        const std::optional<operator_trees::Tree> tree = finder.tree_at(index, 0);
+        if (tree)
+            steps[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(tree->operators);
+    }
+    return steps;
 }
 
 }  // namespace keldrave

@@ -43,8 +43,9 @@ struct alignas(128) ScriptInst {
     std::optional<int> cache_slot;  // none, and no code, while the script is evicted
     ScriptCode code;
     bool nodes_inside = false;  // the code was checked whole when it was read: every_node_inside
-    int heap_base = 0;          // where its local 0 is in the heap
-    int heap_end = 0;           // where the locals of the instance above it begin
+    const std::uint8_t* operator_steps = nullptr;  // of the cache's entry, while nodes_inside
+    int heap_base = 0;                             // where its local 0 is in the heap
+    int heap_end = 0;  // where the locals of the instance above it begin
 
     ScriptState state = ScriptState::none;
     bool suspended = false;  // a triggered script runs above it; the state is kept meanwhile
@@ -119,6 +120,7 @@ inline void attach_code(ScriptInst& inst, int slot) {
     inst.cache_slot = slot;
     inst.code = script_cache[slot].script.code;
     inst.nodes_inside = script_cache[slot].nodes_inside;
+    inst.operator_steps = script_cache[slot].operator_steps.data();
     ++script_cache[slot].refcount;
 }
 

@@ -44,6 +44,58 @@ TEST(EveryNodeInside, HoldsOnlyWhenEachReachableNodeFitsInTheCode) {
     }
 }
 
+// A chain of `height` additions, each adding 1 to the one below, under a "do" block.
+Ints additions(int height) {
+    Ints code = {2, 0, 1, 4};
+    for (int n = 0; n < height; ++n) {
+        // The first operand of the last one is the number too.
+        const int below = static_cast<int>(code.size()) + 5;
+        code.insert(code.end(), {5, to_int(MathOp::add), 2, below, 0});
+    }
+    code.insert(code.end(), {1, 1});
+    // Each operator's second operand is the number at the end.
+    const int one = static_cast<int>(code.size()) - 2;
+    for (int n = 0; n < height; ++n) code[4 + 5 * n + 4] = one;
+    return code;
+}
+
+TEST(OperatorTreeSteps, CountTheOperatorsOfEachTreeThatOneMoveTakes) {
+    const int add = to_int(MathOp::add);
+    const int logical_and = to_int(MathOp::logical_and);
+    struct Case {
+        const char* what;
+        Ints code;
+        std::vector<std::pair<int, int>> steps;  // index, and its entry; all others are 0
+    };
+    const Case cases[] = {
+        {"two leaves", {2, 0, 1, 4, 5, add, 2, 9, 11, 1, 5, 4, 0}, {{4, 1}}},
+        {"an operator below another",
+         {2, 0, 1, 4, 5, add, 2, 9, 14, 5, add, 2, 14, 16, 1, 4, 3, 1},
+         {{4, 2}, {9, 1}}},
+        {"an operand that is a command", {2, 0, 1, 4, 5, add, 2, 9, 12, 6, 1, 0, 1, 5}, {}},
+        {"an operator that chooses its operands",
+         {2, 0, 1, 4, 5, logical_and, 2, 9, 11, 1, 5, 1, 0},
+         {}},
+        {"three operands", {2, 0, 1, 4, 5, add, 3, 10, 10, 10, 1, 5}, {}},
+        {"an operator that contains itself", {2, 0, 1, 4, 5, add, 2, 4, 9, 1, 1}, {}},
+        {"an operand outside the code", {2, 0, 1, 4, 5, add, 2, 9, 13, 1, 1}, {}},
+        {"as high as one move takes",
+         additions(max_operator_tree_height),
+         {{4, 6}, {9, 5}, {14, 4}, {19, 3}, {24, 2}, {29, 1}}},
+        {"higher",
+         additions(max_operator_tree_height + 1),
+         {{9, 6}, {14, 5}, {19, 4}, {24, 3}, {29, 2}, {34, 1}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_TRUE(every_node_inside(test.code) ||
+                    std::string(test.what).starts_with("an operand"));
+        std::vector<std::uint8_t> expected(test.code.size());
+        for (const auto& [index, steps] : test.steps) expected[index] = steps;
+        EXPECT_EQ(operator_tree_steps(test.code), expected);
+    }
+}
+
 TEST_F(ScriptCode, IsCheckedWholeWhenItIsRead) {
     const Ints whole = {2, 0, 1, 3, 1, 5};
     const Ints cut_off = {2, 0, 1, 4, 1};

@@ -1,13 +1,18 @@
-// Operators of two leaves, such as `n - 1` or `i < 10`: most arithmetic in a script is made of
-// them, and the stepper evaluates each in one move instead of entering the node, taking its two
-// values and coming back.
+// Operator trees, such as `n - 1`, `i < 10` or `(a + i * 3) % 7` (code.h): most arithmetic in a
+// script is made of them, and the stepper works each out in one move instead of entering every
+// operator, taking its two values and coming back.
 //
-// What it keeps: the operator runs when its own move would have run it, with the same operands,
-// the same value left in the result register and the same values left in command_args, and the
-// faults of a variable come in the same order. It counts as the one step that it would have been,
-// so the pauses come where they always did; with the debugger on there is no step to spare before
-// the pause, and the node is stepped through as before.
+// What it keeps: each operator runs when and as its own move would have run it, depth first and
+// left to right, with the same operands and the same value of the result register (which holds the
+// value of the last operator that a node got back from, or 0), and command_args ends with the last
+// operator's operands. A variable's faults come in the same order. The tree counts as the steps
+// that its operators would have been, and is worked out in one move only when none of them would
+// have been held up by a pause: with the debugger on there is no step to spare before the pause,
+// and the operators are stepped through as before.
 #pragma once
+
+#include <array>
+#include <cstdint>
 
 #include "script/code.h"
 #include "script/command_table.h"
@@ -18,15 +23,6 @@
 
 namespace keldrave {
 
-// An operator that takes both of its arguments in turn ("random" up to "not"), and leaves as both
-// of them. The code must have been found whole (every_node_inside).
-inline bool is_operator_of_leaves(ScriptCode code, StatementNode node) {
-    if (node.argc() != 2) return false;
-    if (node.value() < 0 || node.value() >= to_int(MathOp::logical_and)) return false;
-    return is_leaf(node_at(code, node.argument_index(0)).kind()) &&
-           is_leaf(node_at(code, node.argument_index(1)).kind());
-}
-
 // A number's or a variable's value, with the faults of the stepper's own evaluation.
 inline int leaf_value(const ScriptInst& inst, StatementNode leaf) {
     const int value = leaf.value();
@@ -36,16 +32,40 @@ inline int leaf_value(const ScriptInst& inst, StatementNode leaf) {
     return global[value];
 }
 
-// The value of an operator of leaves.
-inline int evaluate_operator_of_leaves(const ScriptInst& inst, ScriptCode code,
-                                       StatementNode node) {
-    const int a = leaf_value(inst, node_at(code, node.argument_index(0)));
-    const int b = leaf_value(inst, node_at(code, node.argument_index(1)));
+inline int run_operator(const ScriptInst& inst, StatementNode node, int a, int b, int result) {
     command_args[0] = a;
     command_args[1] = b;
-    // Both operands being leaves, nothing has set the result register within the node.
+    return script_math(inst, static_cast<MathOp>(node.value()), a, b, result);
+}
+
+// The value of an operator of leaves.
+inline int evaluate_operator_of_leaves(const ScriptInst& inst, const int* code,
+                                       StatementNode node) {
+    const int a = leaf_value(inst, StatementNode{code + node.argument_index(0)});
+    const int b = leaf_value(inst, StatementNode{code + node.argument_index(1)});
     constexpr int unset_result = 0;
-    return script_math(inst, static_cast<MathOp>(node.value()), a, b, unset_result);
+    return run_operator(inst, node, a, b, unset_result);
+}
+
+// The value of an operator tree. `operator_steps` is the script's table, whose entry tells of each
+// operand whether it is a leaf (0), an operator of leaves (1) or a larger tree. `result` is what
+// the result register holds: the value of the last operand that was an operator, or 0.
+[[gnu::flatten, gnu::noinline]] inline int evaluate_operator_tree(
+    const ScriptInst& inst, const int* code, const std::uint8_t* operator_steps,
+    StatementNode node) {
+    int result = 0;
+    const auto operand_value = [&](int n) {
+        const int index = node.argument_index(n);
+        const StatementNode operand{code + index};
+        const std::uint8_t steps = operator_steps[index];
+        if (steps == 0) return leaf_value(inst, operand);
+        result = steps == 1 ? evaluate_operator_of_leaves(inst, code, operand)
+                            : evaluate_operator_tree(inst, code, operator_steps, operand);
+        return result;
+    };
+    const int a = operand_value(0);
+    const int b = operand_value(1);
+    return run_operator(inst, node, a, b, result);
 }
 
 }  // namespace keldrave

@@ -83,10 +83,11 @@ struct Stepper {
     int steps;  // "next" steps left before the next pause
 };
 
+constexpr int spare_stack_values = 5;
+
 // Room for the position of the enclosing node, a node's own values and a few to spare.
 inline int room_for(StatementNode node) {
-    constexpr int spare_values = 5;
-    return saved_position_values + node.argc() + spare_values;
+    return saved_position_values + node.argc() + spare_stack_values;
 }
 
 inline bool has_room(const Stepper& step, int count) {
@@ -176,13 +177,19 @@ inline bool leave_node(Stepper& step) {
     return true;
 }
 
-// Evaluates an operator of leaves (expressions.h) in one move, when the stepper would neither pause
-// before its step nor grow the stack on entering it. Tells whether it did.
-inline bool take_operator_of_leaves(Stepper& step, StatementNode node) {
-    if (step.steps <= 0 || !is_operator_of_leaves(step.code, node)) return false;
-    if (!has_room(step, room_for(node))) return false;
-    --step.steps;
-    step.result = evaluate_operator_of_leaves(step.inst, step.code, node);
+// Works out an operator tree (expressions.h) in one move, when the stepper would neither pause
+// before any of its operators' steps nor grow the stack on entering them. Tells whether it did.
+inline bool take_operator_tree(Stepper& step, int index) {
+    const int operators = step.inst.operator_steps[index];
+    // Room for the tree at its greatest height, each operator with its position and two values.
+    constexpr int room_for_tree =
+        max_operator_tree_height * (saved_position_values + 2) + spare_stack_values;
+    if (operators == 0 || step.steps < operators || !has_room(step, room_for_tree)) return false;
+    step.steps -= operators;
+    const StatementNode node = node_at(step.code, index);
+    step.result = operators == 1 ? evaluate_operator_of_leaves(step.inst, step.code.data(), node)
+                                 : evaluate_operator_tree(step.inst, step.code.data(),
+                                                          step.inst.operator_steps, node);
     take_argument(step, step.result);
     return true;
 }
@@ -200,7 +207,7 @@ void eval_args(Stepper& step) {
         } else if (kind >= NodeKind::math || kind == NodeKind::flow) {
             // Only a script found whole may leave out the checks on entering the node.
             if (checks == NodeChecks::none && kind == NodeKind::math &&
-                take_operator_of_leaves(step, child)) {
+                take_operator_tree(step, index)) {
                 continue;
             }
             enter_node<checks>(step, index);

@@ -173,6 +173,31 @@ TEST_F(Interpreter, SmallErrorsLetTheScriptGoOn) {
     for (const Program& program : programs) check(program);
 }
 
+// Operators whose operands are numbers, variables or such operators are worked out in one move;
+// each must still act as if it had been stepped through on its own.
+TEST_F(Interpreter, NestedOperatorsKeepTheEffectsOfEach) {
+    Expr deep = Expr(1);
+    for (int n = 0; n < 8; ++n) deep = deep + 1;  // higher than one move takes
+    const Program programs[] = {
+        {"a failed operator gives the value of its last operand that was an operator",
+         {note((Expr(1) + 2) / 0), note(((Expr(1) + 2) * 2) / 0), note(Expr(7) / (Expr(2) - 2))},
+         {3, 6, 0},
+         {"division by zero", "division by zero", "division by zero"}},
+        {"a missing argument is the last operator's",
+         {(Expr(1) + 2) * (Expr(3) + 4), note(), set_var(g, (Expr(1) + 2) * 2), note(), note(g)},
+         {3, 7, 6}},
+        {"operators that write variables act in turn",
+         {note(set_var(g, 2) + inc_var(g, g)), note(g), note(inc_var(g, g - 1) * 10 + g)},
+         {2, 4, 37}},
+        {"a tree of any height", {note(deep), note(deep * deep - deep)}, {9, 72}},
+        {"a faulty variable deep inside",
+         {note(Expr(1) + (Expr(2) * (g - global_var(4096))))},
+         {},
+         {"Illegal global variable id 4096"}},
+    };
+    for (const Program& program : programs) check(program);
+}
+
 TEST_F(Interpreter, FaultsEndEveryScript) {
     const std::pair<Expr, std::string> faults[] = {
         {global_var(4096), "Illegal global variable id 4096"},
