@@ -31,6 +31,14 @@ protected:
 
     static int party_hp() { return party_stats[0].current[Stat::hp]; }
 
+    // How set-up leaves a battle of the formation as it stands against one hero without HP.
+    BattleOutcome outcome_at_set_up_without_hp() {
+        gather(1);
+        party_stats[0].current[Stat::hp] = 0;
+        set_up();
+        return battle.battle_outcome;
+    }
+
     bool game_over = false;
     std::optional<bool> result;
 };
@@ -150,20 +158,14 @@ TEST_F(WholeBattle, APartyWithoutHpIsLostWhenAnEnemysAttackOnItIsOver) {
 TEST_F(WholeBattle, APartyWithoutHpHasLostAtOnceWhereNoEnemyCouldEverAct) {
     game.enemy(1) = {.stats = {.hp = 10, .aim = 100}, .attacks = {0}};
     line_up({0, 1});  // without attacks, and without speed
-    gather(1);
-    party_stats[0].current[Stat::hp] = 0;
-    set_up();
-    EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
+    EXPECT_EQ(outcome_at_set_up_without_hp(), BattleOutcome::lost);
 }
 
 // Enemy 1 could act but dies with its missing boss, and enemy 0 has nothing to do.
 TEST_F(WholeBattle, AnEnemyThatDiesAtSetUpNeverActsAgainstAPartyWithoutHp) {
     game.enemy(1) = {.attacks = {0}, .dies_without_boss = true};
     line_up({0, 1});
-    gather(1);
-    party_stats[0].current[Stat::hp] = 0;
-    set_up();
-    EXPECT_EQ(battle.battle_outcome, BattleOutcome::lost);
+    EXPECT_EQ(outcome_at_set_up_without_hp(), BattleOutcome::lost);
 }
 
 // As a save may leave the party, with nobody for the enemy's attack to hit.
@@ -178,10 +180,7 @@ TEST_F(WholeBattle, ABattleWithNoHeroOnTheFieldIsLostAtOnce) {
 
 TEST_F(WholeBattle, AnEnemyWithOnlyAttacksForBeingAloneActsAgainstAPartyWithoutHp) {
     game.enemy(0).lonely_attacks = {0};
-    gather(1);
-    party_stats[0].current[Stat::hp] = 0;
-    set_up();
-    EXPECT_EQ(battle.battle_outcome, BattleOutcome::undecided);
+    EXPECT_EQ(outcome_at_set_up_without_hp(), BattleOutcome::undecided);
 }
 
 TEST_F(WholeBattle, RunningAwayKeepsTheWoundsAndPaysNothing) {
