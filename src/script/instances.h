@@ -175,23 +175,37 @@ inline void note_call_node(NodeHead call) {
 // What call_script_from_node does when the script is not where its guess says, or cannot start.
 bool call_script_from_other_node(NodeHead call, std::span<const int> args);
 
-// call_script for the interpreter, whose running instance stands on `call`, a script call with
-// `args` as its values. Inline, as this is most of what a call costs outside the statements: when
-// the script is where its guess says and it has room, it starts here without reading the node
-// again, in the order that start_script would take.
-inline bool call_script_from_node(NodeHead call, std::span<const int> args) {
+// The cache slot of the script that the script call `call` names, when that script can start at
+// once: it is where its guess says, and its instance and its locals have room. -1 otherwise.
+inline int slot_ready_to_call(NodeHead call) {
     const int id = call.value;
     const int slot = script_slot_hint(id);
-    ScriptCacheEntry& entry = script_cache[slot];
+    const ScriptCacheEntry& entry = script_cache[slot];
     const int base = running_script().heap_end;
     if (id == no_script || entry.id != id || nowscript + 1 == max_script_insts ||
         base + entry.script.locals > max_heap_values) {
-        return call_script_from_other_node(call, args);
+        return -1;
     }
+    return slot;
+}
+
+// Starts the script in `slot`, which slot_ready_to_call gave for `call`, in the order that
+// start_script would take.
+inline void start_ready_script(int slot, NodeHead call, std::span<const int> args) {
+    ScriptCacheEntry& entry = script_cache[slot];
     note_call_node(call);
     ++entry.uses;
     stamp_script_use(entry);
-    push_instance(slot, base, args);
+    push_instance(slot, running_script().heap_end, args);
+}
+
+// call_script for the interpreter, whose running instance stands on `call`, a script call with
+// `args` as its values. Inline, as this is most of what a call costs outside the statements: when
+// the script can start at once, it does so without reading the node again.
+inline bool call_script_from_node(NodeHead call, std::span<const int> args) {
+    const int slot = slot_ready_to_call(call);
+    if (slot < 0) return call_script_from_other_node(call, args);
+    start_ready_script(slot, call, args);
     return true;
 }
 

@@ -127,17 +127,55 @@ ScriptInst* runnable_top() {
     }
 }
 
-// Steps the top instance until it has an errand or is done (Errand::none).
+// A call, carried on in the stepper as run_call_node would when the called script can start at
+// once and was found whole: the caller stays in "next" under the new instance, which is stepped
+// from here on. Tells whether it did.
+bool start_callee_here(Stepper& step) {
+    const int slot = slot_ready_to_call(step.head);
+    if (slot < 0 || !script_cache[slot].nodes_inside) return false;
+    step.write_back();
+    step.drop(step.argn);
+    start_ready_script(slot, step.head, std::span<const int>(step.top, step.argn));
+    step.take_up(running_script());
+    return true;
+}
+
+// The end of a called script, carried on in the stepper as script_done would when the caller can
+// go on as it stands and was found whole: the caller gets the return value and is stepped from here
+// on. The ended instance is not written back, as nothing reads an instance above the top one. Tells
+// whether it did.
+bool return_to_caller_here(Stepper& step) {
+    if (nowscript == 0 || script_debug_flags.checks_steps) return false;
+    ScriptInst& below = script_insts[nowscript - 1];
+    if (!below.cache_slot || below.suspended || !below.nodes_inside) return false;
+    const int retval = step.inst->retval;
+    release_running_script();
+    stamp_script_use(script_cache[*below.cache_slot]);
+    below.state = ScriptState::returning;
+    step.result = retval;
+    step.take_up(below);
+    return true;
+}
+
+// Steps the top instance until it has an errand or is done (Errand::none). Calls between scripts
+// that were found whole, and their ends, are carried on here.
 template <NodeChecks checks>
 Errand run_steps(Stepper& step) {
     if (step.state == ScriptState::read) read_root<checks>(step);
     while (true) {
         if (step.state == ScriptState::returning) return_value(step);
         if (step.state == ScriptState::doarg) eval_args<checks>(step);
-        if (step.state == ScriptState::done) return Errand::none;
+        if (step.state == ScriptState::done) {
+            if (checks == NodeChecks::none && return_to_caller_here(step)) continue;
+            return Errand::none;
+        }
         if (--step.steps < 0) return Errand::pause;
         const Errand errand = stnext<checks>(step);
-        if (errand != Errand::none) return errand;
+        if (errand == Errand::call && checks == NodeChecks::none && start_callee_here(step)) {
+            read_root<checks>(step);
+        } else if (errand != Errand::none) {
+            return errand;
+        }
     }
 }
 
@@ -157,8 +195,8 @@ Errand run_steps(Stepper& step) {
         steps = step.steps;
         switch (errand) {
             case Errand::none: script_done(); break;
-            case Errand::command: run_command_node(*top); break;
-            case Errand::call: run_call_node(*top); break;
+            case Errand::command: run_command_node(*step.inst); break;
+            case Errand::call: run_call_node(*step.inst); break;
             case Errand::pause: paused = true; break;
         }
         top = runnable_top();

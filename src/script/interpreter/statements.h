@@ -58,7 +58,7 @@ inline int for_argument(const Stepper& step, ForArg which) {
 }
 
 inline bool for_has_passed_its_end(const Stepper& step) {
-    const int count = read_script_variable(step.inst, for_argument(step, ForArg::variable));
+    const int count = read_script_variable(*step.inst, for_argument(step, ForArg::variable));
     const int end = for_argument(step, ForArg::end);
     const int stride = for_argument(step, ForArg::step);
     return (count > end && stride > 0) || (count < end && stride < 0);
@@ -70,7 +70,8 @@ inline void advance_for(Stepper& step) {
     }
     const int id = for_argument(step, ForArg::variable);
     const int stride = for_argument(step, ForArg::step);
-    write_script_variable(step.inst, id, wrapping_add(read_script_variable(step.inst, id), stride));
+    write_script_variable(*step.inst, id,
+                          wrapping_add(read_script_variable(*step.inst, id), stride));
     step.drop(1);
     step.argn = to_int(ForArg::body);
 }
@@ -82,7 +83,7 @@ inline void step_for(Stepper& step) {
     if (coming == ForArg::body) {
         if (for_has_passed_its_end(step)) return drop_command_args(step);
     } else if (coming == ForArg::end) {
-        write_script_variable(step.inst, for_argument(step, ForArg::variable),
+        write_script_variable(*step.inst, for_argument(step, ForArg::variable),
                               for_argument(step, ForArg::start));
     } else if (coming > ForArg::body) {
         script_fault("for statement is being difficult");
@@ -152,7 +153,7 @@ inline int pop_operand(Stepper& step) {
 }
 
 inline void run_return(Stepper& step) {
-    step.inst.retval = pop_operand(step);
+    step.inst->retval = pop_operand(step);
     step.state = ScriptState::returning;
 }
 
@@ -187,7 +188,7 @@ inline void run_exit(Stepper& step) {
 }
 
 inline void run_exit_returning(Stepper& step) {
-    step.inst.retval = pop_operand(step);
+    step.inst->retval = pop_operand(step);
     leave_script(step);
 }
 
@@ -229,7 +230,7 @@ inline void step_math(Stepper& step) {
     const auto op = static_cast<MathOp>(step.head.value);
     if (has_all_arguments(step)) {
         pop_command_args(step);
-        step.result = script_math(step.inst, op, command_args[0], command_args[1], step.result);
+        step.result = script_math(*step.inst, op, command_args[0], command_args[1], step.result);
         step.state = ScriptState::returning;
     } else if (short_circuits(step)) {
         drop_command_args(step);

@@ -31,25 +31,31 @@ inline bool chooses_arguments(const NodeHead& node) {
 // could be any of them, so that held in memory they would be read again after each push.
 struct Stepper {
     Stepper(ScriptInst& running, int steps_left)
-        : inst(running),
-          code(running.code),
-          current_node(node_at(running.code, running.ptr)),
-          state(running.state),
-          argn(running.argn),
-          depth(running.depth),
-          result(script_result),
+        : result(script_result),
           top(script_stack.top),
           stack_end(script_stack.block_end()),
           steps(steps_left) {
+        take_up(running);
+    }
+
+    // Makes `running`, now the top instance, the one that is stepped. The result, the stack and
+    // the steps go on as they are.
+    void take_up(ScriptInst& running) {
+        inst = &running;
+        code = running.code;
+        current_node = node_at(running.code, running.ptr);
+        state = running.state;
+        argn = running.argn;
+        depth = running.depth;
         // A script that has just started has not had its root checked yet.
         if (state != ScriptState::read) go_to(current_node);
     }
 
     void write_back() const {
-        inst.ptr = ptr();
-        inst.state = state;
-        inst.argn = argn;
-        inst.depth = depth;
+        inst->ptr = ptr();
+        inst->state = state;
+        inst->argn = argn;
+        inst->depth = depth;
         script_result = result;
         script_stack.top = top;
     }
@@ -70,13 +76,13 @@ struct Stepper {
     // The value of one of the current node's first `argn` arguments.
     int argument(int n) const { return top[n - argn]; }
 
-    ScriptInst& inst;
+    ScriptInst* inst = nullptr;
     ScriptCode code;
     StatementNode current_node;
     NodeHead head;  // of the current node
-    ScriptState state;
-    int argn;
-    int depth;
+    ScriptState state = ScriptState::none;
+    int argn = 0;
+    int depth = 0;
     int result;
     int* top;
     const int* stack_end;
@@ -132,11 +138,11 @@ StatementNode node_to_enter(ScriptCode code, int index) {
 
 template <NodeChecks checks>
 void read_root(Stepper& step) {
-    const StatementNode root = node_to_enter<checks>(step.code, step.inst.ptr);
+    const StatementNode root = node_to_enter<checks>(step.code, step.inst->ptr);
     if (root.kind() != NodeKind::flow) {
         script_fault("Root script command not flow, but {}", to_int(root.kind()));
     }
-    if constexpr (checks == NodeChecks::each_node) check_argument_list(step.code, step.inst.ptr);
+    if constexpr (checks == NodeChecks::each_node) check_argument_list(step.code, step.inst->ptr);
     step.go_to(root);
     reserve_for(step, root);
     step.argn = 0;
@@ -180,16 +186,16 @@ inline bool leave_node(Stepper& step) {
 // Works out an operator tree (expressions.h) in one move, when the stepper would neither pause
 // before any of its operators' steps nor grow the stack on entering them. Tells whether it did.
 inline bool take_operator_tree(Stepper& step, int index) {
-    const int operators = step.inst.operator_steps[index];
+    const int operators = step.inst->operator_steps[index];
     // Room for the tree at its greatest height, each operator with its position and two values.
     constexpr int room_for_tree =
         max_operator_tree_height * (saved_position_values + 2) + spare_stack_values;
     if (operators == 0 || step.steps < operators || !has_room(step, room_for_tree)) return false;
     step.steps -= operators;
     const StatementNode node = node_at(step.code, index);
-    step.result = operators == 1 ? evaluate_operator_of_leaves(step.inst, step.code.data(), node)
-                                 : evaluate_operator_tree(step.inst, step.code.data(),
-                                                          step.inst.operator_steps, node);
+    step.result = operators == 1 ? evaluate_operator_of_leaves(*step.inst, step.code.data(), node)
+                                 : evaluate_operator_tree(*step.inst, step.code.data(),
+                                                          step.inst->operator_steps, node);
     take_argument(step, step.result);
     return true;
 }
@@ -215,7 +221,7 @@ void eval_args(Stepper& step) {
             if (!is_index(value, global)) script_fault("Illegal global variable id {}", value);
             take_argument(step, global[value]);
         } else if (kind == NodeKind::local) {
-            take_argument(step, script_local(step.inst, value));
+            take_argument(step, script_local(*step.inst, value));
         } else {
             script_fault("Illegal statement type {}", to_int(kind));
         }
