@@ -7,6 +7,7 @@
 
 #include "core/base/numbers.h"
 #include "script/instances.h"
+#include "script/value_stack.h"
 
 namespace keldrave {
 
@@ -58,7 +59,8 @@ void evict(int slot) {
         if (inst.cache_slot != slot) continue;
         inst.cache_slot.reset();
         inst.code = {};
-        inst.nodes_inside = false;
+        inst.checked_whole = false;
+        inst.stack_need = 0;
         inst.operator_steps = nullptr;
     }
 }
@@ -86,11 +88,13 @@ std::optional<int> read_script_into_cache(int id) {
     }
     const std::optional<int> free_slot = slot_with_id(no_script);
     if (free_slot) {
-        const bool nodes_inside = every_node_inside(script->code);
+        std::optional<int> stack_need;
+        if (every_node_inside(script->code)) stack_need = script_stack_need(script->code);
         std::vector<std::uint8_t> operator_steps;
-        if (nodes_inside) operator_steps = operator_tree_steps(script->code);
+        if (stack_need) operator_steps = operator_tree_steps(script->code);
         script_cache[*free_slot] = {.id = id,
-                                    .nodes_inside = nodes_inside,
+                                    .checked_whole = stack_need.has_value(),
+                                    .stack_need = stack_need.value_or(0),
                                     .operator_steps = std::move(operator_steps),
                                     .script = std::move(*script)};
     }

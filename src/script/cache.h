@@ -20,8 +20,11 @@ struct ScriptCacheEntry {
     int refcount = 0;  // running instances that use it
     std::int64_t uses = 0;
     std::int64_t last_use = 0;
-    bool nodes_inside = false;                 // every_node_inside(script.code)
-    std::vector<std::uint8_t> operator_steps;  // operator_tree_steps(script.code), if nodes_inside
+    // Every node inside (every_node_inside) and a known stack need (script_stack_need): the
+    // stepper runs the script without its checks on entering a node.
+    bool checked_whole = false;
+    int stack_need = 0;                        // if checked_whole
+    std::vector<std::uint8_t> operator_steps;  // operator_tree_steps(script.code), if checked_whole
     CompiledScript script;
 
     bool in_use() const { return id != no_script; }

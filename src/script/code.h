@@ -81,6 +81,12 @@ constexpr bool is_leaf(NodeKind kind) {
     return kind == NodeKind::number || kind == NodeKind::global || kind == NodeKind::local;
 }
 
+// Whether the stepper goes into a node of this kind when it comes to it as an argument, rather than
+// taking its value or stopping with a fault.
+constexpr bool is_entered(NodeKind kind) {
+    return kind == NodeKind::flow || kind >= NodeKind::math;
+}
+
 // The words that say what a node is.
 struct NodeHead {
     NodeKind kind = NodeKind::noop;
@@ -154,7 +160,7 @@ inline bool every_node_inside(ScriptCode code) {
         const StatementNode node = node_at(code, index);
         const NodeKind kind = node.kind();
         // The interpreter stops at a node of any other kind before it reads further.
-        if (kind != NodeKind::flow && kind < NodeKind::math) continue;
+        if (!is_entered(kind)) continue;
         if (!has_whole_node(code, index)) return false;
         const auto argc = static_cast<std::size_t>(node.argc());
         if (argc > arguments_left) return false;

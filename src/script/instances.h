@@ -42,8 +42,9 @@ struct alignas(128) ScriptInst {
     int id = 0;
     std::optional<int> cache_slot;  // none, and no code, while the script is evicted
     ScriptCode code;
-    bool nodes_inside = false;  // the code was checked whole when it was read: every_node_inside
-    const std::uint8_t* operator_steps = nullptr;  // of the cache's entry, while nodes_inside
+    bool checked_whole = false;                    // of the cache's entry
+    int stack_need = 0;                            // of the cache's entry, while checked_whole
+    const std::uint8_t* operator_steps = nullptr;  // of the cache's entry, while checked_whole
     int heap_base = 0;                             // where its local 0 is in the heap
     int heap_end = 0;  // where the locals of the instance above it begin
 
@@ -119,7 +120,8 @@ bool call_script(int id, std::span<const int> args);
 inline void attach_code(ScriptInst& inst, int slot) {
     inst.cache_slot = slot;
     inst.code = script_cache[slot].script.code;
-    inst.nodes_inside = script_cache[slot].nodes_inside;
+    inst.checked_whole = script_cache[slot].checked_whole;
+    inst.stack_need = script_cache[slot].stack_need;
     inst.operator_steps = script_cache[slot].operator_steps.data();
     ++script_cache[slot].refcount;
 }

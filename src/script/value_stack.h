@@ -6,6 +6,8 @@
 // can be trusted when they come back.
 #pragma once
 
+#include <optional>
+
 #include "core/base/int_list.h"
 #include "script/code.h"
 
@@ -29,5 +31,19 @@ inline int values_kept_by(const NodeHead& node, int argn) {
 inline int values_evaluated_by(const NodeHead& node, int argn) {
     return argn == 0 ? 0 : values_kept_by(node, argn - 1) + 1;
 }
+
+// Values kept free above the last that a node can put there.
+constexpr int spare_stack_values = 5;
+
+// The greatest stack need that a script may have and still reserve it whole when it starts.
+constexpr int max_script_stack_need = 4096;
+
+// The most values that a script found whole (every_node_inside) can put on the value stack above
+// the point from which it runs, spare values included: for each node on the way down from the root,
+// its position and its values, which are at most its argument count, or three in a "switch" (its
+// value, the case state and the latest argument). Nothing when that could come to more than
+// max_script_stack_need, as it could in a script with a node that contains itself. From any node
+// down, a script needs no more than from its root.
+std::optional<int> script_stack_need(ScriptCode code);
 
 }  // namespace keldrave

@@ -5,6 +5,7 @@
 
 #include "script/cache.h"
 #include "script/engine.h"
+#include "script/value_stack.h"
 
 namespace keldrave::test {
 namespace {
@@ -96,15 +97,45 @@ TEST(OperatorTreeSteps, CountTheOperatorsOfEachTreeThatOneMoveTakes) {
     }
 }
 
+// `levels` "do" blocks, each the only statement of the one around it.
+Ints nested_blocks(int levels) {
+    Ints code;
+    for (int n = 0; n < levels; ++n) code.insert(code.end(), {2, 0, 1, 4 * (n + 1)});
+    code.insert(code.end(), {2, 0, 0});
+    return code;
+}
+
+TEST(ScriptStackNeed, IsThePositionsAndValuesOfTheDeepestWayDown) {
+    constexpr int spare = spare_stack_values;
+    const std::pair<Ints, std::optional<int>> cases[] = {
+        {{2, 0, 0}, 5 + spare},                                        // room for a switch's three
+        {{2, 0, 5, 8, 8, 8, 8, 8, 1, 7}, 7 + spare},                   // the leaves' values
+        {{2, 0, 1, 4, 2, 0, 4, 11, 11, 11, 11, 1, 1}, 5 + 6 + spare},  // a block in a block
+        {{2, 0, 2, 5, 5, 2, 0, 4, 12, 12, 12, 12, 1, 1}, 5 + 6 + spare},  // one block named twice
+        {{2, 0, 2, 5, 9, 6, 1, 1, 9, 0, 3}, 5 + 5 + spare},  // a command, and a noop that stops
+        {{1, 5}, spare},                                     // a root that stops the script
+        {{2, 0, 1, 0}, std::nullopt},                        // a node that contains itself
+        {nested_blocks(817), 818 * 5 + spare},
+        {nested_blocks(818), std::nullopt},  // one block too deep
+        {nested_blocks(100'000), std::nullopt},
+    };
+    for (const auto& [code, need] : cases) {
+        ASSERT_TRUE(every_node_inside(code));
+        EXPECT_EQ(script_stack_need(code), need) << testing::PrintToString(code).substr(0, 80);
+    }
+}
+
 TEST_F(ScriptCode, IsCheckedWholeWhenItIsRead) {
     const Ints whole = {2, 0, 1, 3, 1, 5};
     const Ints cut_off = {2, 0, 1, 4, 1};
+    const Ints without_end = {2, 0, 1, 0};
     put_script(1, {.raw_code = whole});
     put_script(2, {.raw_code = cut_off});
-    for (const int id : {1, 2}) {
+    put_script(3, {.raw_code = without_end});
+    for (const int id : {1, 2, 3}) {
         const std::optional<int> slot = load_script_file(id);
         ASSERT_TRUE(slot);
-        EXPECT_EQ(script_cache[*slot].nodes_inside, id == 1);
+        EXPECT_EQ(script_cache[*slot].checked_whole, id == 1);
     }
 }
 

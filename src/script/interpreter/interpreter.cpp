@@ -132,7 +132,7 @@ ScriptInst* runnable_top() {
 // from here on. Tells whether it did.
 bool start_callee_here(Stepper& step) {
     const int slot = slot_ready_to_call(step.head);
-    if (slot < 0 || !script_cache[slot].nodes_inside) return false;
+    if (slot < 0 || !script_cache[slot].checked_whole) return false;
     step.write_back();
     step.drop(step.argn);
     start_ready_script(slot, step.head, std::span<const int>(step.top, step.argn));
@@ -147,7 +147,7 @@ bool start_callee_here(Stepper& step) {
 bool return_to_caller_here(Stepper& step) {
     if (nowscript == 0 || script_debug_flags.checks_steps) return false;
     ScriptInst& below = script_insts[nowscript - 1];
-    if (!below.cache_slot || below.suspended || !below.nodes_inside) return false;
+    if (!below.cache_slot || below.suspended || !below.checked_whole) return false;
     const int retval = step.inst->retval;
     release_running_script();
     stamp_script_use(script_cache[*below.cache_slot]);
@@ -189,8 +189,8 @@ Errand run_steps(Stepper& step) {
     ScriptInst* top = runnable_top();
     while (top != nullptr && !paused) {
         Stepper step(*top, steps);
-        const Errand errand = top->nodes_inside ? run_steps<NodeChecks::none>(step)
-                                                : run_steps<NodeChecks::each_node>(step);
+        const Errand errand = top->checked_whole ? run_steps<NodeChecks::none>(step)
+                                                 : run_steps<NodeChecks::each_node>(step);
         step.write_back();
         steps = step.steps;
         switch (errand) {

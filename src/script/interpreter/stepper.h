@@ -49,6 +49,7 @@ struct Stepper {
         depth = running.depth;
         // A script that has just started has not had its root checked yet.
         if (state != ScriptState::read) go_to(current_node);
+        if (running.checked_whole) reserve_whole_need(running.stack_need);
     }
 
     void write_back() const {
@@ -61,6 +62,17 @@ struct Stepper {
     }
 
     int ptr() const { return static_cast<int>(current_node.words - code.data()); }
+
+    // A script checked whole reserves room here for all that it can push from where it stands, and
+    // not on entering each node. Its need counts from its root, and no point inside asks for more.
+    // The reserve is bounded, so it cannot be the fault of a script that nests without end.
+    void reserve_whole_need(int need) {
+        if (need < stack_end - top) return;
+        script_stack.top = top;
+        int_list_reserve(script_stack, need);
+        top = script_stack.top;
+        stack_end = script_stack.block_end();
+    }
 
     // The node must lie whole inside the code.
     void go_to(StatementNode node) {
@@ -88,8 +100,6 @@ struct Stepper {
     const int* stack_end;
     int steps;  // "next" steps left before the next pause
 };
-
-constexpr int spare_stack_values = 5;
 
 // Room for the position of the enclosing node, a node's own values and a few to spare.
 inline int room_for(StatementNode node) {
@@ -125,9 +135,10 @@ inline void check_argument_list(ScriptCode code, int index) {
     }
 }
 
-// Whether the stepper checks each node that it enters against the end of the code. It need not
-// when the whole script was found to be inside it (every_node_inside); a script that was not is run
-// with the checks, which fail at the node and with the message that they always did.
+// Whether the stepper checks each node that it enters against the end of the code and reserves
+// stack room for it. It need do neither for a script checked whole when it was read: every node
+// inside the code and a stack need that is known and reserved at once (ScriptCacheEntry). Any other
+// script is run with the checks, which fail at the node and with the message that they always did.
 enum class NodeChecks { each_node, none };
 
 template <NodeChecks checks>
@@ -144,7 +155,7 @@ void read_root(Stepper& step) {
     }
     if constexpr (checks == NodeChecks::each_node) check_argument_list(step.code, step.inst->ptr);
     step.go_to(root);
-    reserve_for(step, root);
+    if constexpr (checks == NodeChecks::each_node) reserve_for(step, root);
     step.argn = 0;
     step.result = 0;
     step.state = ScriptState::next;
@@ -162,7 +173,7 @@ template <NodeChecks checks>
 void enter_node(Stepper& step, int index) {
     if constexpr (checks == NodeChecks::each_node) check_argument_list(step.code, index);
     const StatementNode child = node_at(step.code, index);
-    reserve_for(step, child);
+    if constexpr (checks == NodeChecks::each_node) reserve_for(step, child);
     step.push(step.ptr());
     step.push(step.argn);
     ++step.depth;
@@ -183,14 +194,11 @@ inline bool leave_node(Stepper& step) {
     return true;
 }
 
-// Works out an operator tree (expressions.h) in one move, when the stepper would neither pause
-// before any of its operators' steps nor grow the stack on entering them. Tells whether it did.
+// Works out an operator tree (expressions.h) in one move, when the stepper would not pause before
+// any of its operators' steps. Tells whether it did.
 inline bool take_operator_tree(Stepper& step, int index) {
     const int operators = step.inst->operator_steps[index];
-    // Room for the tree at its greatest height, each operator with its position and two values.
-    constexpr int room_for_tree =
-        max_operator_tree_height * (saved_position_values + 2) + spare_stack_values;
-    if (operators == 0 || step.steps < operators || !has_room(step, room_for_tree)) return false;
+    if (operators == 0 || step.steps < operators) return false;
     step.steps -= operators;
     const StatementNode node = node_at(step.code, index);
     step.result = operators == 1 ? evaluate_operator_of_leaves(*step.inst, step.code.data(), node)

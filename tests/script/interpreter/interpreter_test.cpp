@@ -236,6 +236,15 @@ TEST_F(Interpreter, CodeThatPointsAstrayIsAFault) {
     }
 }
 
+// Far past the stack's first block, in each of several instances: a script read whole reserves
+// all that it needs when it starts, and again when it goes on after a call.
+TEST_F(Interpreter, DeepScriptsHaveRoomForAllTheyPush) {
+    Expr deepest = if_(g < 3, {inc_var(g), note(call_script(2) + 10 * g)});
+    for (int n = 0; n < 300; ++n) deepest = do_({deepest});
+    put_script(2, {.body = {deepest, return_(g)}});
+    check({"", {note(call_script(2))}, {33, 33, 33, 3}});
+}
+
 TEST_F(Interpreter, OddStatementsLeaveTheCallersValuesAlone) {
     const Exprs statements = {
         continue_(),
