@@ -62,6 +62,7 @@ void evict(int slot) {
         inst.checked_whole = false;
         inst.stack_need = 0;
         inst.operator_steps = nullptr;
+        inst.moves = nullptr;
     }
 }
 
@@ -96,6 +97,7 @@ std::optional<int> read_script_into_cache(int id) {
                                     .checked_whole = stack_need.has_value(),
                                     .stack_need = stack_need.value_or(0),
                                     .operator_steps = std::move(operator_steps),
+                                    .moves = node_moves(script->code),
                                     .script = std::move(*script)};
     }
     return free_slot;

@@ -25,6 +25,7 @@ struct ScriptCacheEntry {
     bool checked_whole = false;
     int stack_need = 0;                        // if checked_whole
     std::vector<std::uint8_t> operator_steps;  // operator_tree_steps(script.code), if checked_whole
+    std::vector<NodeMove> moves;               // node_moves(script.code)
     CompiledScript script;
 
     bool in_use() const { return id != no_script; }

@@ -170,6 +170,79 @@ inline bool every_node_inside(ScriptCode code) {
     return true;
 }
 
+// What the stepper does with a node, by its kind and, for flow statements and operators, its
+// value: as an argument, a leaf gives its value, any other node that it may go into is entered, and
+// the rest are a fault; as the current node, each has a "next" step of its own. Those from
+// `if_statement` on choose their arguments: they are asked for their next step after each one.
+enum class NodeMove : std::uint8_t {
+    number,
+    global,
+    local,
+    not_a_statement,  // kind noop or below
+    other_kind,       // entered, and a fault when it has all its arguments
+    command,
+    script_call,
+    math_operator,
+    block,  // a flow id that takes its arguments in turn and then ends: "do", "then", "else", ...
+    set_return,
+    // The ones that choose.
+    if_statement,
+    choosing_math_operator,  // "&&", "||" and the operators after them
+    for_loop,
+    while_loop,
+    break_blocks,
+    continue_blocks,
+    exit_script,
+    exit_returning,
+    switch_statement,
+    choosing_block,  // any other flow id from that of "for" on
+};
+
+constexpr bool chooses_arguments(NodeMove move) {
+    return move >= NodeMove::if_statement;
+}
+
+constexpr NodeMove flow_move(int id) {
+    switch (static_cast<FlowId>(id)) {
+        case FlowId::set_return: return NodeMove::set_return;
+        case FlowId::if_statement: return NodeMove::if_statement;
+        case FlowId::for_loop: return NodeMove::for_loop;
+        case FlowId::while_loop: return NodeMove::while_loop;
+        case FlowId::break_blocks: return NodeMove::break_blocks;
+        case FlowId::continue_blocks: return NodeMove::continue_blocks;
+        case FlowId::exit_script: return NodeMove::exit_script;
+        case FlowId::exit_returning: return NodeMove::exit_returning;
+        case FlowId::switch_statement: return NodeMove::switch_statement;
+        default: return id < to_int(FlowId::for_loop) ? NodeMove::block : NodeMove::choosing_block;
+    }
+}
+
+constexpr NodeMove node_move(NodeKind kind, int value) {
+    switch (kind) {
+        case NodeKind::number: return NodeMove::number;
+        case NodeKind::global: return NodeMove::global;
+        case NodeKind::local: return NodeMove::local;
+        case NodeKind::flow: return flow_move(value);
+        case NodeKind::math:
+            return value >= to_int(MathOp::logical_and) ? NodeMove::choosing_math_operator
+                                                        : NodeMove::math_operator;
+        case NodeKind::command: return NodeMove::command;
+        case NodeKind::script_call: return NodeMove::script_call;
+        default:
+            return kind > NodeKind::script_call ? NodeMove::other_kind : NodeMove::not_a_statement;
+    }
+}
+
+// The move of every word, as if a node began there; a word past the end reads as 0.
+inline std::vector<NodeMove> node_moves(ScriptCode code) {
+    std::vector<NodeMove> moves(code.size());
+    for (std::size_t index = 0; index < code.size(); ++index) {
+        const auto at = static_cast<std::int64_t>(index);
+        moves[index] = node_move(static_cast<NodeKind>(code[index]), entry_or(code, at + 1));
+    }
+    return moves;
+}
+
 // An operator tree: an operator of two operands that takes them in turn (from "random" to "not"),
 // each operand a number, a variable or an operator tree in turn, to a height of at most
 // max_operator_tree_height operators. The stepper works such a tree out in one move. The table

@@ -45,6 +45,7 @@ struct alignas(128) ScriptInst {
     bool checked_whole = false;                    // of the cache's entry
     int stack_need = 0;                            // of the cache's entry, while checked_whole
     const std::uint8_t* operator_steps = nullptr;  // of the cache's entry, while checked_whole
+    const NodeMove* moves = nullptr;               // of the cache's entry
     int heap_base = 0;                             // where its local 0 is in the heap
     int heap_end = 0;  // where the locals of the instance above it begin
 
@@ -123,6 +124,7 @@ inline void attach_code(ScriptInst& inst, int slot) {
     inst.checked_whole = script_cache[slot].checked_whole;
     inst.stack_need = script_cache[slot].stack_need;
     inst.operator_steps = script_cache[slot].operator_steps.data();
+    inst.moves = script_cache[slot].moves.data();
     ++script_cache[slot].refcount;
 }
 

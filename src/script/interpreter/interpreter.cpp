@@ -24,14 +24,10 @@ int steps_until_pause() {
                : steps_undisturbed;
 }
 
-template <NodeChecks checks>
-Errand stnext(Stepper& step) {
-    const NodeKind kind = step.head.kind;
-    if (kind == NodeKind::math) {
-        step_math(step);
-    } else if (kind == NodeKind::flow) {
-        step_flow<checks>(step);
-    } else if (!has_all_arguments(step)) {
+// The "next" step of a node that is neither a flow statement nor an operator.
+Errand step_other_kind(Stepper& step) {
+    const NodeKind kind = step.head().kind;
+    if (!has_all_arguments(step)) {
         evaluate_next_argument(step);
     } else if (kind == NodeKind::command) {
         pop_command_args(step);
@@ -39,10 +35,45 @@ Errand stnext(Stepper& step) {
     } else if (kind == NodeKind::script_call) {
         return Errand::call;
     } else if (kind == NodeKind::noop) {
-        script_fault("stnext encountered noop {} at {} in {}", step.head.value, step.ptr(),
+        script_fault("stnext encountered noop {} at {} in {}", step.head().value, step.ptr(),
                      nowscript);
     } else {
-        script_fault("illegal kind {} {} in stnext", to_int(kind), step.head.value);
+        script_fault("illegal kind {} {} in stnext", to_int(kind), step.head().value);
+    }
+    return Errand::none;
+}
+
+// One switch on the node's move. The statements that take their arguments in turn are asked
+// again only once they have all of them.
+template <NodeChecks checks>
+Errand stnext(Stepper& step) {
+    switch (step.move) {
+        case NodeMove::math_operator:
+        case NodeMove::choosing_math_operator: step_math(step); break;
+        case NodeMove::if_statement: step_if(step); break;
+        case NodeMove::while_loop: step_while(step); break;
+        case NodeMove::for_loop: step_for(step); break;
+        case NodeMove::switch_statement: step_switch<checks>(step); break;
+        case NodeMove::set_return:
+            has_all_arguments(step) ? run_return(step) : evaluate_next_argument(step);
+            break;
+        case NodeMove::break_blocks:
+            has_all_arguments(step) ? run_break(step) : evaluate_next_argument(step);
+            break;
+        case NodeMove::continue_blocks:
+            has_all_arguments(step) ? run_continue(step) : evaluate_next_argument(step);
+            break;
+        case NodeMove::exit_script:
+            has_all_arguments(step) ? run_exit(step) : evaluate_next_argument(step);
+            break;
+        case NodeMove::exit_returning:
+            has_all_arguments(step) ? run_exit_returning(step) : evaluate_next_argument(step);
+            break;
+        case NodeMove::block:
+        case NodeMove::choosing_block:
+            has_all_arguments(step) ? drop_command_args(step) : evaluate_next_argument(step);
+            break;
+        default: return step_other_kind(step);
     }
     return Errand::none;
 }
@@ -131,11 +162,11 @@ ScriptInst* runnable_top() {
 // once and was found whole: the caller stays in "next" under the new instance, which is stepped
 // from here on. Tells whether it did.
 bool start_callee_here(Stepper& step) {
-    const int slot = slot_ready_to_call(step.head);
+    const int slot = slot_ready_to_call(step.head());
     if (slot < 0 || !script_cache[slot].checked_whole) return false;
     step.write_back();
     step.drop(step.argn);
-    start_ready_script(slot, step.head, std::span<const int>(step.top, step.argn));
+    start_ready_script(slot, step.head(), std::span<const int>(step.top, step.argn));
     step.take_up(running_script());
     return true;
 }

@@ -11,7 +11,7 @@
 namespace keldrave {
 
 inline bool has_all_arguments(const Stepper& step) {
-    return step.argn >= step.head.argc;
+    return step.argn >= step.argc;
 }
 
 inline void evaluate_next_argument(Stepper& step) {
@@ -108,7 +108,7 @@ bool switch_wants_argument(const Stepper& step, CaseState cases) {
     const int index = step.current_node.argument_index(step.argn);
     const bool is_block = node_to_enter<checks>(step.code, index).kind() == NodeKind::flow;
     if (cases == CaseState::matched) return is_block;
-    return !is_block || step.argn == step.head.argc - 1;
+    return !is_block || step.argn == step.argc - 1;
 }
 
 // Only the switch's value is on the stack.
@@ -123,7 +123,7 @@ void search_cases(Stepper& step, CaseState cases) {
 template <NodeChecks checks>
 void step_switch(Stepper& step) {
     if (has_all_arguments(step)) {
-        return finish_switch(step, values_evaluated_by(step.head, step.argn));
+        return finish_switch(step, values_evaluated_by(step.head(), step.argn));
     }
     if (step.argn == after_switch_value) step.push(to_int(CaseState::searching));
     if (step.argn <= after_switch_value) return evaluate_next_argument(step);
@@ -159,7 +159,7 @@ inline void run_return(Stepper& step) {
 
 inline void run_break(Stepper& step) {
     unwind_levels(step, pop_operand(step));
-    if (step.state != ScriptState::done && step.head.is_loop()) {
+    if (step.state != ScriptState::done && step.head().is_loop()) {
         drop_command_args(step);
     }
 }
@@ -168,9 +168,9 @@ inline void run_break(Stepper& step) {
 // that was left once more.
 inline void run_continue(Stepper& step) {
     unwind_levels(step, pop_operand(step));
-    if (step.state == ScriptState::done || step.head.is_loop()) return;
+    if (step.state == ScriptState::done || step.head().is_loop()) return;
 
-    if (step.head.is(FlowId::switch_statement) && step.argn > after_switch_value) {
+    if (step.head().is(FlowId::switch_statement) && step.argn > after_switch_value) {
         fall_through(step);
     } else {
         step.drop(1);
@@ -192,42 +192,17 @@ inline void run_exit_returning(Stepper& step) {
     leave_script(step);
 }
 
-// One switch on the flow id. The statements that take their arguments in turn are asked again
-// only once they have all of them.
-template <NodeChecks checks>
-void step_flow(Stepper& step) {
-    switch (static_cast<FlowId>(step.head.value)) {
-        case FlowId::if_statement: return step_if(step);
-        case FlowId::while_loop: return step_while(step);
-        case FlowId::for_loop: return step_for(step);
-        case FlowId::switch_statement: return step_switch<checks>(step);
-        case FlowId::set_return:
-            return has_all_arguments(step) ? run_return(step) : evaluate_next_argument(step);
-        case FlowId::break_blocks:
-            return has_all_arguments(step) ? run_break(step) : evaluate_next_argument(step);
-        case FlowId::continue_blocks:
-            return has_all_arguments(step) ? run_continue(step) : evaluate_next_argument(step);
-        case FlowId::exit_script:
-            return has_all_arguments(step) ? run_exit(step) : evaluate_next_argument(step);
-        case FlowId::exit_returning:
-            return has_all_arguments(step) ? run_exit_returning(step)
-                                           : evaluate_next_argument(step);
-        default:
-            return has_all_arguments(step) ? drop_command_args(step) : evaluate_next_argument(step);
-    }
-}
-
 // Operators
 
 // Whether the operand just evaluated makes the rest of a "&&" or "||" needless.
 inline bool short_circuits(const Stepper& step) {
     if (step.argn == 0) return false;
     const bool holds = step.top[-1] != 0;
-    return step.head.is(holds ? MathOp::logical_or : MathOp::logical_and);
+    return step.head().is(holds ? MathOp::logical_or : MathOp::logical_and);
 }
 
 inline void step_math(Stepper& step) {
-    const auto op = static_cast<MathOp>(step.head.value);
+    const auto op = static_cast<MathOp>(step.head().value);
     if (has_all_arguments(step)) {
         pop_command_args(step);
         step.result = script_math(*step.inst, op, command_args[0], command_args[1], step.result);

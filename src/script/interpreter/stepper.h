@@ -17,13 +17,6 @@ namespace keldrave {
 // Far more than any tree of nodes needs; only nodes that contain themselves get there.
 constexpr int max_stack_values = 1 << 19;
 
-// Whether the node may have a choice to make after each argument, rather than taking them in turn.
-inline bool chooses_arguments(const NodeHead& node) {
-    if (node.kind == NodeKind::math) return node.value >= to_int(MathOp::logical_and);
-    return node.kind == NodeKind::flow &&
-           (node.value == to_int(FlowId::if_statement) || node.value >= to_int(FlowId::for_loop));
-}
-
 // The top instance, script_result and the top of the value stack, while statements run.
 //
 // The code's start, the depth, the end of the stack's block and what the current node's head
@@ -43,12 +36,13 @@ struct Stepper {
     void take_up(ScriptInst& running) {
         inst = &running;
         code = running.code;
+        moves = running.moves;
         current_node = node_at(running.code, running.ptr);
         state = running.state;
         argn = running.argn;
         depth = running.depth;
         // A script that has just started has not had its root checked yet.
-        if (state != ScriptState::read) go_to(current_node);
+        if (state != ScriptState::read) go_to(running.ptr);
         if (running.checked_whole) reserve_whole_need(running.stack_need);
     }
 
@@ -63,6 +57,10 @@ struct Stepper {
 
     int ptr() const { return static_cast<int>(current_node.words - code.data()); }
 
+    // What the current node's head says. The argument count and the move are held here; the rest
+    // is read again where it is wanted, which is seldom.
+    NodeHead head() const { return {current_node.kind(), current_node.value(), argc}; }
+
     // A script checked whole reserves room here for all that it can push from where it stands, and
     // not on entering each node. Its need counts from its root, and no point inside asks for more.
     // The reserve is bounded, so it cannot be the fault of a script that nests without end.
@@ -74,10 +72,11 @@ struct Stepper {
         stack_end = script_stack.block_end();
     }
 
-    // The node must lie whole inside the code.
-    void go_to(StatementNode node) {
-        current_node = node;
-        head = node.head();
+    // The node at this index must lie whole inside the code.
+    void go_to(int index) {
+        current_node = node_at(code, index);
+        argc = current_node.argc();
+        move = moves[index];
     }
 
     // There is room for all that a node pushes from the moment it is entered.
@@ -90,8 +89,10 @@ struct Stepper {
 
     ScriptInst* inst = nullptr;
     ScriptCode code;
+    const NodeMove* moves = nullptr;  // of the code
     StatementNode current_node;
-    NodeHead head;  // of the current node
+    int argc = 0;                     // of the current node
+    NodeMove move = NodeMove::block;  // of the current node
     ScriptState state = ScriptState::none;
     int argn = 0;
     int depth = 0;
@@ -154,7 +155,7 @@ void read_root(Stepper& step) {
         script_fault("Root script command not flow, but {}", to_int(root.kind()));
     }
     if constexpr (checks == NodeChecks::each_node) check_argument_list(step.code, step.inst->ptr);
-    step.go_to(root);
+    step.go_to(step.inst->ptr);
     if constexpr (checks == NodeChecks::each_node) reserve_for(step, root);
     step.argn = 0;
     step.result = 0;
@@ -165,22 +166,21 @@ void read_root(Stepper& step) {
 inline void take_argument(Stepper& step, int value) {
     step.push(value);
     ++step.argn;
-    const bool decides = step.argn >= step.head.argc || chooses_arguments(step.head);
+    const bool decides = step.argn >= step.argc || chooses_arguments(step.move);
     step.state = decides ? ScriptState::next : ScriptState::doarg;
 }
 
 template <NodeChecks checks>
 void enter_node(Stepper& step, int index) {
     if constexpr (checks == NodeChecks::each_node) check_argument_list(step.code, index);
-    const StatementNode child = node_at(step.code, index);
-    if constexpr (checks == NodeChecks::each_node) reserve_for(step, child);
+    if constexpr (checks == NodeChecks::each_node) reserve_for(step, node_at(step.code, index));
     step.push(step.ptr());
     step.push(step.argn);
     ++step.depth;
-    step.go_to(child);
+    step.go_to(index);
     step.argn = 0;
     step.result = 0;
-    step.state = step.head.argc > 0 ? ScriptState::doarg : ScriptState::next;
+    step.state = step.argc > 0 ? ScriptState::doarg : ScriptState::next;
 }
 
 // Goes back to the enclosing node. At the root the script is done, and the result is false.
@@ -190,7 +190,7 @@ inline bool leave_node(Stepper& step) {
         return false;
     }
     step.argn = step.pop();
-    step.go_to(StatementNode{step.code.data() + step.pop()});
+    step.go_to(step.pop());
     return true;
 }
 
@@ -214,24 +214,22 @@ void eval_args(Stepper& step) {
     do {
         const int index = step.current_node.argument_index(step.argn);
         const StatementNode child = node_to_enter<checks>(step.code, index);
-        const NodeKind kind = child.kind();
         const int value = child.value();
-        if (kind == NodeKind::number) {
-            take_argument(step, value);
-        } else if (kind >= NodeKind::math || kind == NodeKind::flow) {
-            // Only a script found whole may leave out the checks on entering the node.
-            if (checks == NodeChecks::none && kind == NodeKind::math &&
-                take_operator_tree(step, index)) {
-                continue;
-            }
-            enter_node<checks>(step, index);
-        } else if (kind == NodeKind::global) {
-            if (!is_index(value, global)) script_fault("Illegal global variable id {}", value);
-            take_argument(step, global[value]);
-        } else if (kind == NodeKind::local) {
-            take_argument(step, script_local(*step.inst, value));
-        } else {
-            script_fault("Illegal statement type {}", to_int(kind));
+        switch (step.moves[index]) {
+            case NodeMove::number: take_argument(step, value); break;
+            case NodeMove::global:
+                if (!is_index(value, global)) script_fault("Illegal global variable id {}", value);
+                take_argument(step, global[value]);
+                break;
+            case NodeMove::local: take_argument(step, script_local(*step.inst, value)); break;
+            case NodeMove::not_a_statement:
+                script_fault("Illegal statement type {}", to_int(child.kind()));
+            case NodeMove::math_operator:
+                // Only a script checked whole has the table of operator trees.
+                if (checks == NodeChecks::none && take_operator_tree(step, index)) break;
+                enter_node<checks>(step, index);
+                break;
+            default: enter_node<checks>(step, index); break;
         }
     } while (step.state == ScriptState::doarg);
 }
@@ -246,8 +244,8 @@ inline void return_value(Stepper& step) {
 inline void unwind_levels(Stepper& step, int blocks) {
     while (blocks > 0) {
         if (!leave_node(step)) return;
-        if (step.head.is(FlowId::do_block)) --blocks;
-        step.drop(values_kept_by(step.head, step.argn));
+        if (step.head().is(FlowId::do_block)) --blocks;
+        step.drop(values_kept_by(step.head(), step.argn));
     }
     return_value(step);
 }
