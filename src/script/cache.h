@@ -15,7 +15,9 @@ namespace keldrave {
 constexpr int script_cache_slots = 128;
 constexpr int max_script_cache_words = max_script_words;
 
-struct ScriptCacheEntry {
+// Its size is a power of two, so that finding an entry by its slot takes one shift: a call does
+// that several times.
+struct alignas(128) ScriptCacheEntry {
     int id = no_script;
     int refcount = 0;  // running instances that use it
     std::int64_t uses = 0;
