@@ -260,6 +260,9 @@ inline bool takes_operands_in_turn(ScriptCode code, int index) {
            node.value() >= 0 && node.value() < to_int(MathOp::logical_and);
 }
 
+// How far a walk of the code that looks at each node once has come with a node.
+enum class NodeMark : std::uint8_t { unknown, looking, known };
+
 namespace operator_trees {
 
 struct Tree {
@@ -267,7 +270,7 @@ struct Tree {
     int height = 0;
 };
 
-enum class Mark : std::uint8_t { unknown, looking, known };
+using Mark = NodeMark;
 
 // Every word is looked at as if a node began there: only those that the stepper enters are ever
 // asked for, and a word that begins no node is never entered.

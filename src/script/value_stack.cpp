@@ -8,7 +8,7 @@ namespace keldrave {
 
 namespace {
 
-enum class Mark : std::uint8_t { unknown, looking, known };
+using Mark = NodeMark;
 
 // Each node is looked at once; `budget` is what the nodes around it have left of the greatest need,
 // so that the look goes no deeper than that allows.

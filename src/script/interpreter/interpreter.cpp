@@ -43,6 +43,13 @@ Errand step_other_kind(Stepper& step) {
     return Errand::none;
 }
 
+// The next step of a statement that takes its arguments in turn, whether or not it chooses them:
+// `finish` once it has them all.
+template <void (*finish)(Stepper&)>
+void once_all_are_taken(Stepper& step) {
+    has_all_arguments(step) ? finish(step) : evaluate_next_argument(step);
+}
+
 // One switch on the node's move. The statements that take their arguments in turn are asked
 // again only once they have all of them.
 template <NodeChecks checks>
@@ -54,25 +61,13 @@ Errand stnext(Stepper& step) {
         case NodeMove::while_loop: step_while(step); break;
         case NodeMove::for_loop: step_for(step); break;
         case NodeMove::switch_statement: step_switch<checks>(step); break;
-        case NodeMove::set_return:
-            has_all_arguments(step) ? run_return(step) : evaluate_next_argument(step);
-            break;
-        case NodeMove::break_blocks:
-            has_all_arguments(step) ? run_break(step) : evaluate_next_argument(step);
-            break;
-        case NodeMove::continue_blocks:
-            has_all_arguments(step) ? run_continue(step) : evaluate_next_argument(step);
-            break;
-        case NodeMove::exit_script:
-            has_all_arguments(step) ? run_exit(step) : evaluate_next_argument(step);
-            break;
-        case NodeMove::exit_returning:
-            has_all_arguments(step) ? run_exit_returning(step) : evaluate_next_argument(step);
-            break;
+        case NodeMove::set_return: once_all_are_taken<run_return>(step); break;
+        case NodeMove::break_blocks: once_all_are_taken<run_break>(step); break;
+        case NodeMove::continue_blocks: once_all_are_taken<run_continue>(step); break;
+        case NodeMove::exit_script: once_all_are_taken<run_exit>(step); break;
+        case NodeMove::exit_returning: once_all_are_taken<run_exit_returning>(step); break;
         case NodeMove::block:
-        case NodeMove::choosing_block:
-            has_all_arguments(step) ? drop_command_args(step) : evaluate_next_argument(step);
-            break;
+        case NodeMove::choosing_block: once_all_are_taken<drop_command_args>(step); break;
         default: return step_other_kind(step);
     }
     return Errand::none;
