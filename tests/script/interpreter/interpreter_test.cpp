@@ -5,6 +5,7 @@
 
 #include "core/base/program_exit.h"
 #include "core/input/keyboard.h"
+#include "script/cache.h"
 #include "script/command_table.h"
 #include "script/engine.h"
 #include "script/plot_strings.h"
@@ -234,6 +235,23 @@ TEST_F(Interpreter, CodeThatPointsAstrayIsAFault) {
         EXPECT_THAT(run_alone({.raw_code = code}), ElementsAre(message));
         EXPECT_EQ(nowscript, -1);
     }
+}
+
+// Calls between scripts that the stepper carries on by itself (both read whole) and those that go
+// through the outer loop (one of them not), in both directions.
+TEST_F(Interpreter, CallsBetweenScriptsReadWholeOrNot) {
+    // return 7, then if (0) with a "then" block whose statement lies outside the code.
+    const Ints not_whole = {2, 0,  2,  5,  11, 2, 3, 1, 9, 1,  7, 2, 4,
+                            3, 17, 19, 23, 1,  0, 2, 5, 1, 99, 2, 6, 0};
+    put_script(3, {.raw_code = not_whole});
+    put_script(2, {.body = {return_(call_script(3) * 10 + call_script(4))}});
+    put_script(4, {.body = {return_(call_script(3) + 100)}});
+    for (const int id : {2, 3, 4}) {
+        const std::optional<int> slot = load_script_file(id);
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(script_cache[*slot].checked_whole, id != 3);
+    }
+    check({"", {note(call_script(3) + call_script(2)), note(call_script(4))}, {184, 107}});
 }
 
 // Far past the stack's first block, in each of several instances: a script read whole reserves
