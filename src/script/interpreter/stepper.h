@@ -19,9 +19,10 @@ constexpr int max_stack_values = 1 << 19;
 
 // The top instance, script_result and the top of the value stack, while statements run.
 //
-// The code's start, the depth, the end of the stack's block and what the current node's head
-// says are kept here as well. Every push writes an int through a pointer, which to the compiler
-// could be any of them, so that held in memory they would be read again after each push.
+// The code's start, its table of moves, the depth, the end of the stack's block and the current
+// node's argument count and move are kept here as well. Every push writes an int through a
+// pointer, which to the compiler could be any of them, so that held in memory they would be read
+// again after each push.
 struct Stepper {
     Stepper(ScriptInst& running, int steps_left)
         : result(script_result),
