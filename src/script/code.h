@@ -260,8 +260,34 @@ inline bool takes_operands_in_turn(ScriptCode code, int index) {
            node.value() >= 0 && node.value() < to_int(MathOp::logical_and);
 }
 
-// How far a walk of the code that looks at each node once has come with a node.
-enum class NodeMark : std::uint8_t { unknown, looking, known };
+// What a walk of the code that looks at each node once has found, by the node's index: a node is
+// being looked at from the moment that the walk comes to it until its answer is noted, so that a
+// node met again meanwhile contains itself.
+template <typename Answer>
+class NodeAnswers {
+public:
+    explicit NodeAnswers(ScriptCode code) : marks_(code.size()), answers_(code.size()) {}
+
+    const Answer* known(int index) const {
+        return marks_[at(index)] == Mark::known ? &answers_[at(index)] : nullptr;
+    }
+    bool is_being_looked_at(int index) const { return marks_[at(index)] == Mark::looking; }
+    void look_at(int index) { marks_[at(index)] = Mark::looking; }
+    // The walk gave up on the node, which is to be looked at afresh when it comes to it again.
+    void forget(int index) { marks_[at(index)] = Mark::unknown; }
+    Answer note(int index, Answer answer) {
+        marks_[at(index)] = Mark::known;
+        return answers_[at(index)] = answer;
+    }
+
+private:
+    enum class Mark : std::uint8_t { unknown, looking, known };
+
+    static std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+    std::vector<Mark> marks_;
+    std::vector<Answer> answers_;
+};
 
 namespace operator_trees {
 
@@ -270,25 +296,21 @@ struct Tree {
     int height = 0;
 };
 
-using Mark = NodeMark;
-
 // Every word is looked at as if a node began there: only those that the stepper enters are ever
 // asked for, and a word that begins no node is never entered.
 struct Finder {
     ScriptCode code;
-    std::vector<Mark> marks;
-    std::vector<Tree> trees;
+    NodeAnswers<Tree> trees;
 
     // Nothing when the look goes deeper than the greatest height that a tree may have: then no
     // answer is noted on the way, and each node is looked at again from its own index.
     std::optional<Tree> tree_at(int index, int depth) {
         if (!takes_operands_in_turn(code, index)) return Tree{};
-        const auto at = static_cast<std::size_t>(index);
-        if (marks[at] == Mark::known) return trees[at];
-        if (marks[at] == Mark::looking) return Tree{};  // it contains itself
+        if (const Tree* known = trees.known(index)) return *known;
+        if (trees.is_being_looked_at(index)) return Tree{};  // it contains itself
         if (depth >= max_operator_tree_height) return std::nullopt;
 
-        marks[at] = Mark::looking;
+        trees.look_at(index);
         const StatementNode node = node_at(code, index);
         Tree tree{.operators = 1, .height = 1};
         for (int n = 0; n < 2 && tree.operators > 0; ++n) {
@@ -298,25 +320,21 @@ struct Finder {
             } else if (!is_leaf(node_at(code, operand).kind())) {
                 const std::optional<Tree> below = tree_at(operand, depth + 1);
                 if (!below) {
-                    marks[at] = Mark::unknown;
+                    trees.forget(index);
                     return std::nullopt;
                 }
                 tree.operators = below->operators > 0 ? tree.operators + below->operators : 0;
                 tree.height = std::max(tree.height, below->height + 1);
             }
         }
-        marks[at] = Mark::known;
-        trees[at] = tree;
-        return tree;
+        return trees.note(index, tree);
     }
 };
 
 }  // namespace operator_trees
 
 inline std::vector<std::uint8_t> operator_tree_steps(ScriptCode code) {
-    operator_trees::Finder finder{.code = code,
-                                  .marks = std::vector(code.size(), operator_trees::Mark::unknown),
-                                  .trees = std::vector<operator_trees::Tree>(code.size())};
+    operator_trees::Finder finder{.code = code, .trees = NodeAnswers<operator_trees::Tree>(code)};
     std::vector<std::uint8_t> steps(code.size());
     for (int index = 0; index < std::ssize(code); ++index) {
         const std::optional<operator_trees::Tree> tree = finder.tree_at(index, 0);
