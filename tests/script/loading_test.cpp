@@ -167,11 +167,13 @@ Script laid_out(const std::vector<std::pair<int, Ints>>& at) {
     return {.raw_code = code};
 }
 
-// While a script waits, it is evicted and its file replaced, and it goes on in the code read again
-// wherever the stack still leads to a node of that code, in its place.
+// While a called script waits, both scripts are evicted and the called one's file is replaced. The
+// scripts go on in the code read again wherever the stack still leads to nodes of that code, in
+// their places and with the values that they keep.
 TEST_F(ScriptCache, AScriptReadAgainGoesOnOnlyFromNodesOfItsCode) {
     const dsl::Expr i = dsl::local_var(0);
     constexpr int block = to_int(NodeKind::flow);
+    constexpr int switch_id = to_int(FlowId::switch_statement);
     constexpr int command = to_int(NodeKind::command);
     constexpr int number = to_int(NodeKind::number);
     const int wait = builder::cmd::wait.id;
@@ -199,6 +201,12 @@ TEST_F(ScriptCache, AScriptReadAgainGoesOnOnlyFromNodesOfItsCode) {
         {4, {command, wait, 1, 8, number, 1}},
         {20, long_block},
     });
+    // switch (1) with the cases 2 and 1, whose block waits: the switch keeps its value and its
+    // case state while the block runs, where a "do" in its place would keep three values.
+    const auto switch_or_block = [&](int flow_id) {
+        return laid_out({{0, {block, flow_id, 4, 7, 9, 11, 13, number, 1, number, 2, number, 1}},
+                         {13, {block, 0, 1, 17, command, wait, 1, 21, number, 1}}});
+    };
     // Waits at 6000 in the root's only statement, and read again with the same wait in a root of
     // 5,000 statements, too many to be checked whole: after the wait it shows 7 and then takes the
     // value of a number 4,998 times.
@@ -216,7 +224,12 @@ TEST_F(ScriptCache, AScriptReadAgainGoesOnOnlyFromNodesOfItsCode) {
         Ints notes;
     };
     const Case cases[] = {
-        {"the same code, at each wait", nested, nested, {}, {10, 20}},
+        {"the same code, at each wait", nested, nested, {}, {10, 20, 100}},
+        {"the same code, laid out children first",
+         waits_before_its_block,
+         waits_before_its_block,
+         {},
+         {2, 100}},
         {"its own position is outside",
          waits_at_12,
          {},
@@ -232,16 +245,21 @@ TEST_F(ScriptCache, AScriptReadAgainGoesOnOnlyFromNodesOfItsCode) {
          block_that_is_not_held,
          {"statement 20 is outside the script"},
          {}},
-        {"the nodes are in their places", waits_before_its_block, waits_before_its_block, {}, {2}},
-        {"a node in its place, with more statements", waits_at_6000, wide, {}, {7}},
+        {"a popped position's node keeps other values",
+         switch_or_block(switch_id),
+         switch_or_block(0),
+         {"statement 0 is outside the script"},
+         {}},
+        {"a node in its place, with more statements", waits_at_6000, wide, {}, {7, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(run_alone(c.first), Texts{});
+        put_script(2, c.first);
+        EXPECT_EQ(run_alone({.body = {note(100 + dsl::call_script(2, {5}))}}), Texts{});
         Texts errors;
         while (any_script_runs() && running_script().awaited_command()) {
             evict_scripts(0);
-            put_script(1, c.again);
+            put_script(2, c.again);
             const Texts more = resume();
             errors.insert(errors.end(), more.begin(), more.end());
         }
