@@ -60,8 +60,9 @@ void check_positions(ScriptInst& inst) {
     // node's.
     int index = inst.ptr;
     const NodeHead node = node_stood_on(code, index);
+    if (!fits_state(inst, node)) not_a_node_here(index);
     int left = static_cast<int>(values.size()) - values_held(inst, node);
-    if (!fits_state(inst, node) || left < 0) not_a_node_here(index);
+    if (left < 0) not_a_node_here(index);
     // How far up from the instance's base each node could fill the stack with its own values.
     int furthest = left + node.argc;
 
