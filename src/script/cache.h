@@ -1,5 +1,6 @@
 // The scripts held in memory. Any of them may be evicted to make room, even one that is running:
-// positions in a script are word indexes, so its instance carries on once it has been read again.
+// positions in a script are word indexes, so its instance carries on once it has been read again,
+// as long as they are nodes of the code that was read (interpreter/positions.h).
 #pragma once
 
 #include <array>

@@ -127,6 +127,7 @@ const CompiledScript* reload_evicted_script(ScriptInst& inst, CountUse count) {
     }
     ScriptCacheEntry& entry = script_cache[*slot];
     attach_code(inst, *slot);
+    inst.read_again = true;
     if (count == CountUse::yes) {
         ++entry.uses;
         stamp_script_use(entry);

@@ -16,6 +16,7 @@
 #include "script/code.h"
 #include "script/command_id.h"
 #include "script/script_file.h"
+#include "script/value_stack.h"
 
 namespace keldrave {
 
@@ -42,12 +43,16 @@ struct alignas(128) ScriptInst {
     int id = 0;
     std::optional<int> cache_slot;  // none, and no code, while the script is evicted
     ScriptCode code;
-    bool checked_whole = false;                    // of the cache's entry
+    bool checked_whole = false;  // of the cache's entry
+    // Its script was read again after an eviction, from a file that may have changed meanwhile:
+    // its positions are checked against that code before it is stepped on (positions.h).
+    bool read_again = false;
     int stack_need = 0;                            // of the cache's entry, while checked_whole
     const std::uint8_t* operator_steps = nullptr;  // of the cache's entry, while checked_whole
     const NodeMove* moves = nullptr;               // of the cache's entry
     int heap_base = 0;                             // where its local 0 is in the heap
-    int heap_end = 0;  // where the locals of the instance above it begin
+    int heap_end = 0;    // where the locals of the instance above it begin
+    int stack_base = 0;  // where its values begin on the value stack
 
     ScriptState state = ScriptState::none;
     bool suspended = false;  // a triggered script runs above it; the state is kept meanwhile
@@ -142,7 +147,7 @@ inline void fill_locals(int base, const CompiledScript& script, std::span<const 
 }
 
 // Puts an instance of the script in the cache's `slot` on top of the stack, with its locals from
-// `base` on.
+// `base` on and its values from the top of the value stack on.
 inline void push_instance(int slot, int base, std::span<const int> args) {
     const ScriptCacheEntry& entry = script_cache[slot];
     fill_locals(base, entry.script, args);
@@ -154,6 +159,8 @@ inline void push_instance(int slot, int base, std::span<const int> args) {
     inst.id = entry.id;
     inst.heap_base = base;
     inst.heap_end = base + entry.script.locals;
+    inst.stack_base = script_stack.size();
+    inst.read_again = false;
     inst.state = ScriptState::read;
     inst.suspended = false;
     inst.ptr = 0;

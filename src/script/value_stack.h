@@ -1,9 +1,10 @@
-// The value stack that all instances share. For each node that encloses the current one it holds
-// the values of that node's arguments so far and then its position (ptr, argn); the current node's
-// own values lie on top.
+// The value stack that all instances share, each instance's values above those of the one below
+// it. For each node that encloses the current one it holds the values of that node's arguments so
+// far and then its position (ptr, argn); the current node's own values lie on top.
 //
 // No node ever takes more values than it has put there, whatever the code says, so the positions
-// can be trusted when they come back.
+// can be trusted when they come back. Only code read again after an eviction may say otherwise,
+// and an instance's positions are checked against that code before it goes on.
 #pragma once
 
 #include <optional>

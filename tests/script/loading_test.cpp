@@ -157,6 +157,118 @@ TEST_F(ScriptCache, AFailedReloadEndsEveryScript) {
     EXPECT_EQ(notes, Ints{});
 }
 
+// Code laid out by hand. `at` says where each run of words begins; the words between are 0.
+Script laid_out(const std::vector<std::pair<int, Ints>>& at) {
+    Ints code;
+    for (const auto& [start, words] : at) {
+        code.resize(start);
+        code.insert(code.end(), words.begin(), words.end());
+    }
+    return {.raw_code = code};
+}
+
+// While a called script waits, both scripts are evicted and the called one's file is replaced. The
+// scripts go on in the code read again wherever the stack still leads to nodes of that code, in
+// their places and with the values that they keep.
+TEST_F(ScriptCache, AScriptReadAgainGoesOnOnlyFromNodesOfItsCode) {
+    const dsl::Expr i = dsl::local_var(0);
+    constexpr int block = to_int(NodeKind::flow);
+    constexpr int switch_id = to_int(FlowId::switch_statement);
+    constexpr int command = to_int(NodeKind::command);
+    constexpr int number = to_int(NodeKind::number);
+    const int wait = builder::cmd::wait.id;
+    const int shown = note.id;
+
+    const Script nested = {
+        .body = {dsl::for_(i, 1, 2,
+                           {dsl::switch_(i, {{{1}, {dsl::if_(1, {note(10 + dsl::cmd::wait(1))})}},
+                                             {{2}, {note(20 + dsl::cmd::wait(1))}}})})}};
+    // Waits at 12, in the root's second statement.
+    const Script waits_at_12 = {.body = {note(1), dsl::cmd::wait(1), note(2)}};
+    // Waits at 4, in a block at 20 that the root holds and that goes on to show 2.
+    const Script waits_before_its_block = laid_out({
+        {0, {block, 0, 1, 20}},
+        {4, {command, wait, 1, 8, number, 1}},
+        {20, {block, 0, 2, 4, 25, command, shown, 1, 29, number, 2}},
+    });
+    // The same wait at 4 and a block at 20 whose first statement it is, but which the root does not
+    // hold. Its other 599 statements are a number.
+    Ints long_block = {block, 0, 600, 4};
+    long_block.resize(603, 623);
+    long_block.insert(long_block.end(), {number, 5});
+    const Script block_that_is_not_held = laid_out({
+        {0, {block, 0, 1, 4}},
+        {4, {command, wait, 1, 8, number, 1}},
+        {20, long_block},
+    });
+    // switch (1) with the cases 2 and 1, whose block waits: the switch keeps its value and its
+    // case state while the block runs, where a "do" in its place would keep three values.
+    const auto switch_or_block = [&](int flow_id) {
+        return laid_out({{0, {block, flow_id, 4, 7, 9, 11, 13, number, 1, number, 2, number, 1}},
+                         {13, {block, 0, 1, 17, command, wait, 1, 21, number, 1}}});
+    };
+    // Waits at 6000 in the root's only statement, and read again with the same wait in a root of
+    // 5,000 statements, too many to be checked whole: after the wait it shows 7 and then takes the
+    // value of a number 4,998 times.
+    const Script waits_at_6000 =
+        laid_out({{0, {block, 0, 1, 6000}}, {6000, {command, wait, 1, 6004, number, 1}}});
+    Ints wide_root = {block, 0, 5000, 6000, 5003};
+    wide_root.resize(5003, 5007);
+    wide_root.insert(wide_root.end(), {command, shown, 1, 5007, number, 7});
+    const Script wide = laid_out({{0, wide_root}, {6000, {command, wait, 1, 5007}}});
+
+    struct Case {
+        std::string what;
+        Script first, again;
+        Texts errors;
+        Ints notes;
+    };
+    const Case cases[] = {
+        {"the same code, at each wait", nested, nested, {}, {10, 20, 100}},
+        {"the same code, laid out children first",
+         waits_before_its_block,
+         waits_before_its_block,
+         {},
+         {2, 100}},
+        {"its own position is outside",
+         waits_at_12,
+         {},
+         {"statement 12 is outside the script"},
+         {1}},
+        {"a popped position is outside",
+         waits_before_its_block,
+         {.body = {dsl::cmd::wait(1)}},
+         {"statement 20 is outside the script"},
+         {}},
+        {"a popped position is a node in no place",
+         waits_before_its_block,
+         block_that_is_not_held,
+         {"statement 20 is outside the script"},
+         {}},
+        {"a popped position's node keeps other values",
+         switch_or_block(switch_id),
+         switch_or_block(0),
+         {"statement 0 is outside the script"},
+         {}},
+        {"a node in its place, with more statements", waits_at_6000, wide, {}, {7, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put_script(2, c.first);
+        EXPECT_EQ(run_alone({.body = {note(100 + dsl::call_script(2, {5}))}}), Texts{});
+        Texts errors;
+        while (any_script_runs() && running_script().awaited_command()) {
+            evict_scripts(0);
+            put_script(2, c.again);
+            const Texts more = resume();
+            errors.insert(errors.end(), more.begin(), more.end());
+        }
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(nowscript, -1);
+    }
+}
+
 TEST_F(Instances, The129thIsRefusedAndTheOthersGoOn) {
     EXPECT_THAT(run_alone({.body = {dsl::call_script(1), note(0)}}),
                 ElementsAre("interpreter overloaded", "failed to load indirect script 1"));

@@ -4,6 +4,7 @@
 #include "core/input/input_hooks.h"
 #include "data/general/script_names.h"
 #include "script/debugger/debugger.h"
+#include "script/interpreter/positions.h"
 #include "script/interpreter/statements.h"
 
 namespace keldrave {
@@ -159,21 +160,23 @@ ScriptInst* runnable_top() {
 bool start_callee_here(Stepper& step) {
     const int slot = slot_ready_to_call(step.head());
     if (slot < 0 || !script_cache[slot].checked_whole) return false;
-    step.write_back();
     step.drop(step.argn);
+    step.write_back();  // the new instance's values begin where the caller's end
     start_ready_script(slot, step.head(), std::span<const int>(step.top, step.argn));
     step.take_up(running_script());
     return true;
 }
 
 // The end of a called script, carried on in the stepper as script_done would when the caller can
-// go on as it stands and was found whole: the caller gets the return value and is stepped from here
-// on. The ended instance is not written back, as nothing reads an instance above the top one. Tells
-// whether it did.
+// go on as it stands, was found whole and has not been read again since it last ran: the caller
+// gets the return value and is stepped from here on. The ended instance is not written back, as
+// nothing reads an instance above the top one. Tells whether it did.
 bool return_to_caller_here(Stepper& step) {
     if (nowscript == 0 || script_debug_flags.checks_steps) return false;
     ScriptInst& below = script_insts[nowscript - 1];
-    if (!below.cache_slot || below.suspended || !below.checked_whole) return false;
+    if (!below.cache_slot || below.suspended || !below.checked_whole || below.read_again) {
+        return false;
+    }
     const int retval = step.inst->retval;
     release_running_script();
     stamp_script_use(script_cache[*below.cache_slot]);
@@ -214,6 +217,7 @@ Errand run_steps(Stepper& step) {
     bool paused = false;
     ScriptInst* top = runnable_top();
     while (top != nullptr && !paused) {
+        if (top->read_again) check_positions(*top);
         Stepper step(*top, steps);
         const Errand errand = top->checked_whole ? run_steps<NodeChecks::none>(step)
                                                  : run_steps<NodeChecks::each_node>(step);

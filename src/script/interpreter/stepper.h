@@ -42,7 +42,9 @@ struct Stepper {
         state = running.state;
         argn = running.argn;
         depth = running.depth;
-        // A script that has just started has not had its root checked yet.
+        // A script that has just started has not had its root checked yet. Any other position is
+        // a node of the code: the instance went there, or had its positions checked after its
+        // script was read again (positions.h).
         if (state != ScriptState::read) go_to(running.ptr);
         if (running.checked_whole) reserve_whole_need(running.stack_need);
     }
