@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/files/disk_faults.h"
 #include "core/files/files.h"
-#include "core/files/limited_room.h"
 #include "core/files/listing.h"
 #include "core/files/wildcards.h"
 #include "support/child_process.h"
@@ -217,6 +217,24 @@ TEST(Archives, AFolderThatCannotBeListedIsUnpackedLumpAfterLump) {
     EXPECT_EQ(file_bytes("out/lump05.dat"), lumps.contents[5].substr(0, 10));
     EXPECT_EQ(file_bytes("out/lump06.dat"), "there before");
     EXPECT_THAT(log_lines(), ElementsAre("cannot write lump out/lump05.dat"));
+}
+
+TEST(Archives, AFileThatSomeoneElseMakesMeanwhileIsNotTakenForALump) {
+    const ManyLumps lumps = many_lumps(60);
+    put_file("game.rpg", lumps.archive);
+    make_dir("out");
+    {
+        // With lump 5 held, the others fill the room up to lump 21, which lump after lump never
+        // comes to.
+        const LimitedRoom room("out", size_of_first(lumps, 20), lumps.names[5]);
+        const AppearingFile appearing("out/lump21.dat", "someone else's");
+        extract_lumps("game.rpg", "out");
+    }
+    EXPECT_THAT(list_folder("out", "*", all_files), ElementsAreArray(first(lumps.names, 22)));
+    expect_whole(lumps, 20);
+    EXPECT_EQ(file_bytes("out/lump20.dat"), "");
+    EXPECT_EQ(file_bytes("out/lump21.dat"), "someone else's");
+    EXPECT_THAT(log_lines(), ElementsAre("cannot write lump out/lump20.dat"));
 }
 
 TEST(Archives, NamesInTheFolderAlreadyAreUnpackedOneByOneAsEver) {

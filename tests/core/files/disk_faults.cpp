@@ -1,4 +1,4 @@
-#include "core/files/limited_room.h"
+#include "core/files/disk_faults.h"
 
 #include <algorithm>
 #include <array>
@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -83,6 +85,21 @@ ssize_t within_room(int descriptor, std::size_t count, const Write& write) {
     return write(std::min(count, left));
 }
 
+struct Appearing {
+    std::string file;  // absolute
+    std::string content;
+};
+
+Appearing appearing;
+// `appearing` changes only while this is false.
+std::atomic<bool> will_appear = false;
+
+void appear_if_due(const char* file) {
+    if (!will_appear || fs::absolute(file).lexically_normal() != appearing.file) return;
+    if (!will_appear.exchange(false)) return;
+    std::ofstream(appearing.file, std::ios::binary) << appearing.content;
+}
+
 }  // namespace
 
 LimitedRoom::LimitedRoom(const fs::path& folder, std::int64_t bytes, std::string held) {
@@ -101,7 +118,27 @@ LimitedRoom::~LimitedRoom() {
     limited = false;
 }
 
+AppearingFile::AppearingFile(const fs::path& file, std::string content) {
+    appearing = {fs::absolute(file).lexically_normal().string(), std::move(content)};
+    will_appear = true;
+}
+
+AppearingFile::~AppearingFile() {
+    will_appear = false;
+}
+
 }  // namespace keldrave::test
+
+extern "C" int __real_open(const char* file, int flags, ...);
+
+extern "C" int __wrap_open(const char* file, int flags, ...) {
+    keldrave::test::appear_if_due(file);
+    std::va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) != 0 ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return __real_open(file, flags, mode);
+}
 
 extern "C" ssize_t __real_write(int descriptor, const void* data, std::size_t count);
 

@@ -1,5 +1,6 @@
-// A disk that runs out of room at a moment that a test chooses. The test program is linked with
-// `write` and `copy_file_range` wrapped, so that this sees every write that the player makes.
+// What a disk may do to the player's writes, at a moment that a test chooses. The test program is
+// linked with `open`, `write` and `copy_file_range` wrapped, so that these see what the player
+// does.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,15 @@ public:
     ~LimitedRoom();
     LimitedRoom(const LimitedRoom&) = delete;
     LimitedRoom& operator=(const LimitedRoom&) = delete;
+};
+
+// While it lives, someone else makes `file` with `content` just before the player first opens it.
+class AppearingFile {
+public:
+    AppearingFile(const std::filesystem::path& file, std::string content);
+    ~AppearingFile();
+    AppearingFile(const AppearingFile&) = delete;
+    AppearingFile& operator=(const AppearingFile&) = delete;
 };
 
 }  // namespace keldrave::test
