@@ -306,6 +306,7 @@ void extract_lumps_matching(const Path& archive, std::string_view mask, const Pa
             if (!plan.damage.empty()) debug_log(plan.damage);
             return;
         }
+        // The rest goes as it would have gone without the threads.
         walk.next_lump = plan.lumps[*unwritten].header;
     }
     unpack_one_by_one(walk, lower_case_mask, first_only, destination, spellings);

@@ -34,7 +34,7 @@ struct Room {
 };
 
 Room room;
-// The fields of `room` other than its files and `ran_out` change only while this is false.
+// While this is true, only `held`, `ran_out` and `files` of `room` change, under its mutex.
 std::atomic<bool> limited = false;
 
 std::optional<std::string> file_in_folder(int descriptor) {
