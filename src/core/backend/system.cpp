@@ -139,11 +139,11 @@ std::int64_t copy_range(std::FILE* source, std::int64_t from, std::FILE* destina
     return copied < 0 ? 0 : copied;
 }
 
-RangeWrite write_file_from_range(const Path& file, std::FILE* source, std::int64_t from,
-                                 std::int64_t count) {
+RangeWrite write_file_from_range(const Path& file, OpenMode mode, std::FILE* source,
+                                 std::int64_t from, std::int64_t count) {
     const int descriptor =
-        open(file.c_str(), flags_for(OpenMode::rewrite).descriptor | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (descriptor < 0) return RangeWrite::not_opened;
+        open(file.c_str(), flags_for(mode).descriptor | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (descriptor < 0) return errno == EEXIST ? RangeWrite::name_taken : RangeWrite::not_opened;
     const CloseDescriptor closing{descriptor};
     if (!is_regular_file(descriptor)) return RangeWrite::not_opened;
 

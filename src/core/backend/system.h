@@ -70,14 +70,15 @@ std::int64_t stream_length(std::FILE* stream);
 std::int64_t copy_range(std::FILE* source, std::int64_t from, std::FILE* destination,
                         std::int64_t to, std::int64_t count);
 
-enum class RangeWrite { written, not_opened, write_failed };
+// `name_taken` comes only from `OpenMode::create`, and then the file there is left alone.
+enum class RangeWrite { written, not_opened, name_taken, write_failed };
 
-// Makes `file` (created, or else emptied) of the `count` bytes of `source` from `from` on; beyond
-// the end of the source come zeros. `file` is opened as by `open_stream` with `OpenMode::rewrite`.
-// The bytes go from file to file inside the kernel where the file system allows. The source's
-// stream is not moved, so several threads may write from one source at once.
-RangeWrite write_file_from_range(const Path& file, std::FILE* source, std::int64_t from,
-                                 std::int64_t count);
+// Makes `file` of the `count` bytes of `source` from `from` on; beyond the end of the source come
+// zeros. `file` is opened as by `open_stream` with `mode`, which is `OpenMode::rewrite` or
+// `OpenMode::create`. The bytes go from file to file inside the kernel where the file system
+// allows. The source's stream is not moved, so several threads may write from one source at once.
+RangeWrite write_file_from_range(const Path& file, OpenMode mode, std::FILE* source,
+                                 std::int64_t from, std::int64_t count);
 
 // Returns once what was written, or the folder's list of names, is safely on the disk.
 bool sync_to_disk(std::FILE* stream);

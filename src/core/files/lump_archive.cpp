@@ -35,7 +35,8 @@ constexpr std::size_t max_lumps_at_once = 20'000;
 
 struct Lump {
     std::string name;
-    std::int64_t data = 0;  // where it starts in the archive
+    std::int64_t header = 0;  // where it starts in the archive, with its name
+    std::int64_t data = 0;    // where its data starts
     std::int64_t size = 0;
 };
 
@@ -99,7 +100,8 @@ std::optional<Lump> read_next_lump(Walk& walk) {
     // One stray byte at the end is not worth a line in the log.
     if (walk.next_lump + 1 >= walk.length) return std::nullopt;
     walk.file.seek(walk.next_lump);
-    Lump lump = {.name = read_name(walk)};
+    Lump lump = {.header = walk.next_lump};
+    lump.name = read_name(walk);
     if (lump.name.size() > max_name_length) {
         walk.damage = "corrupt lump file: lump name too long";
         return std::nullopt;
@@ -157,13 +159,23 @@ Plan plan_unpacking(Walk& walk, std::string_view mask, bool first_only) {
     return plan;
 }
 
+// A folder that cannot be listed would look empty to `FolderSpellings`.
+bool can_be_listed(const Path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+    }
+    return !error;
+}
+
 // Then the lumps can be written in any order, and at once, with the same outcome as one by one.
-bool can_unpack_at_once(const Plan& plan, const FolderSpellings& spellings) {
+bool can_unpack_at_once(const Plan& plan, const FolderSpellings& spellings, const Path& folder) {
     if (plan.too_many) return false;
     std::unordered_set<std::string_view> names;
-    return std::ranges::all_of(plan.lumps, [&](const Lump& lump) {
+    const bool all_new = std::ranges::all_of(plan.lumps, [&](const Lump& lump) {
         return !spellings.contains(lump.name) && names.insert(lump.name).second;
     });
+    return all_new && can_be_listed(folder);
 }
 
 // The work of the threads that unpack at once. Nothing in it logs or touches shared state.
@@ -178,14 +190,15 @@ struct Unpacking {
 };
 
 // Lumps are taken in their order, so once one has failed, every lump before it has been taken and
-// is finished; those after it that were taken too are removed later.
+// is finished. Each gets a file that it creates, so that a name that someone else has taken in
+// the meantime is left alone, and what the threads made can be told from what was there.
 void work_through(Unpacking& work) {
     while (!work.failed.load()) {
         const std::size_t index = work.next.fetch_add(1);
         if (index >= work.lumps.size()) return;
         const Lump& lump = work.lumps[index];
-        const RangeWrite outcome =
-            write_file_from_range(work.folder / lump.name, work.source, lump.data, lump.size);
+        const RangeWrite outcome = write_file_from_range(work.folder / lump.name, OpenMode::create,
+                                                         work.source, lump.data, lump.size);
         work.outcomes[index] = outcome;
         if (outcome != RangeWrite::written) work.failed.store(true);
     }
@@ -210,34 +223,37 @@ void run_workers(Unpacking& work) {
     work_through(work);
 }
 
-// Every lump of the plan gets a new file of its own. Leaves the folder and the log as unpacking one
-// lump after the other would: the lumps before the first that failed, and that one as far as it
-// came.
-void unpack_at_once(const Plan& plan, std::FILE* source, const Path& folder) {
+bool made_a_file(std::optional<RangeWrite> outcome) {
+    return outcome == RangeWrite::written || outcome == RangeWrite::write_failed;
+}
+
+// Writes every lump of the plan into a new file of its own, and logs nothing. Gives the first lump
+// that was not written, if any, once its file and those of every lump after it are gone again: then
+// the folder is as unpacking one lump after the other would have left it just before that lump,
+// whatever the threads did meanwhile. A lump may have failed only because others took the room
+// before it, or a name may have been taken since the folder was listed.
+std::optional<std::size_t> unpack_at_once(const Plan& plan, std::FILE* source, const Path& folder) {
     Unpacking work = {.lumps = plan.lumps,
                       .source = source,
                       .folder = folder,
                       .outcomes = std::vector<std::optional<RangeWrite>>(plan.lumps.size())};
     run_workers(work);
-    const auto failure = std::ranges::find_if(work.outcomes, [](std::optional<RangeWrite> outcome) {
-        return outcome && *outcome != RangeWrite::written;
-    });
-    if (failure == work.outcomes.end()) {
-        if (!plan.damage.empty()) debug_log(plan.damage);
-        return;
-    }
-    const auto failed = static_cast<std::size_t>(failure - work.outcomes.begin());
-    for (std::size_t later = failed + 1; later < plan.lumps.size(); ++later) {
-        // Only files that this unpacking made.
-        if (!work.outcomes[later] || work.outcomes[later] == RangeWrite::not_opened) continue;
+    const auto unwritten = std::ranges::find_if(
+        work.outcomes,
+        [](std::optional<RangeWrite> outcome) { return outcome != RangeWrite::written; });
+    if (unwritten == work.outcomes.end()) return std::nullopt;
+    const auto first = static_cast<std::size_t>(unwritten - work.outcomes.begin());
+    for (std::size_t later = first; later < plan.lumps.size(); ++later) {
+        if (!made_a_file(work.outcomes[later])) continue;
         std::error_code ignored;
         std::filesystem::remove(folder / plan.lumps[later].name, ignored);
     }
-    report_failure(**failure, folder / plan.lumps[failed].name);
+    return first;
 }
 
 bool unpack(const Walk& walk, const Lump& lump, const Path& file) {
-    const RangeWrite outcome = write_file_from_range(file, walk.source.get(), lump.data, lump.size);
+    const RangeWrite outcome =
+        write_file_from_range(file, OpenMode::rewrite, walk.source.get(), lump.data, lump.size);
     if (outcome == RangeWrite::written) return true;
     report_failure(outcome, file);
     return false;
@@ -282,12 +298,18 @@ void extract_lumps_matching(const Path& archive, std::string_view mask, const Pa
     const FolderSpellings spellings(destination / ".");
     Walk walk = start_walk(archive);
     const Plan plan = plan_unpacking(walk, lower_case_mask, first_only);
-    if (can_unpack_at_once(plan, spellings)) {
-        unpack_at_once(plan, walk.source.get(), destination);
-    } else {
-        restart(walk);
-        unpack_one_by_one(walk, lower_case_mask, first_only, destination, spellings);
+    restart(walk);
+    if (can_unpack_at_once(plan, spellings, destination)) {
+        const std::optional<std::size_t> unwritten =
+            unpack_at_once(plan, walk.source.get(), destination);
+        if (!unwritten) {
+            if (!plan.damage.empty()) debug_log(plan.damage);
+            return;
+        }
+        // The rest goes as it would have gone without the threads.
+        walk.next_lump = plan.lumps[*unwritten].header;
     }
+    unpack_one_by_one(walk, lower_case_mask, first_only, destination, spellings);
 }
 
 bool has_lump(const Path& archive, std::string_view mask) {

@@ -1,7 +1,10 @@
 #include "core/files/lump_archive.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "core/files/disk_faults.h"
 #include "core/files/files.h"
 #include "core/files/listing.h"
 #include "core/files/wildcards.h"
@@ -152,6 +155,86 @@ TEST(Archives, ALumpThatCannotBeWrittenAmongManyLeavesOnlyThoseBeforeIt) {
     expect_whole(large, 30);
     EXPECT_EQ(file_bytes("out/lump30.dat"), large.contents[30].substr(0, 12000));
     EXPECT_THAT(log_lines(), ElementsAre("cannot write lump out/lump30.dat"));
+}
+
+std::int64_t size_of_first(const ManyLumps& lumps, std::size_t count) {
+    std::int64_t size = 0;
+    for (std::size_t i = 0; i < count; ++i) size += std::ssize(lumps.contents[i]);
+    return size;
+}
+
+// One lump after the other, the first `whole` lumps fit, and `cut_to` bytes of the next.
+void expect_room_ran_out_at(const ManyLumps& lumps, std::size_t whole, std::size_t cut_to) {
+    EXPECT_THAT(list_folder("out", "*", all_files),
+                ElementsAreArray(first(lumps.names, whole + 1)));
+    expect_whole(lumps, whole);
+    EXPECT_EQ(file_bytes("out/" + lumps.names[whole]), lumps.contents[whole].substr(0, cut_to));
+    EXPECT_THAT(log_lines(), ElementsAre("cannot write lump out/" + lumps.names[whole]));
+}
+
+TEST(Archives, WhenTheRoomRunsOutWhileAThreadIsSlowTheLumpsLeftAreThoseOfLumpAfterLump) {
+    const ManyLumps lumps = many_lumps(60);
+    const struct {
+        std::size_t held, whole, cut_to;
+    } cases[] = {
+        {1, 20, 100}, {0, 20, 0}, {19, 20, 5}, {20, 20, 7}, {3, 45, 1}, {44, 45, 3000},
+    };
+    for (const auto& [held, whole, cut_to] : cases) {
+        SCOPED_TRACE(testing::Message() << "held " << held << ", whole " << whole);
+        std::filesystem::remove_all("out");
+        std::filesystem::remove("g_debug.txt");
+        make_dir("out");
+        put_file("game.rpg", lumps.archive + lump("..", "x"));
+        {
+            const LimitedRoom room("out",
+                                   size_of_first(lumps, whole) + static_cast<std::int64_t>(cut_to),
+                                   lumps.names[held]);
+            extract_lumps("game.rpg", "out");
+        }
+        expect_room_ran_out_at(lumps, whole, cut_to);
+    }
+}
+
+// Unpacking at once might take a file that was there for one of its own, and remove it.
+TEST(Archives, AFolderThatCannotBeListedIsUnpackedLumpAfterLump) {
+    const ManyLumps lumps = many_lumps(60);
+    put_file("game.rpg", lumps.archive);
+    put_file("out/lump06.dat", "there before");
+    in_another_process([&] {
+        // Root could list it all the same.
+        become_ordinary_user();
+        std::filesystem::permissions("out", std::filesystem::perms(0333));
+        std::error_code error;
+        std::filesystem::directory_iterator listing("out", error);
+        ASSERT_TRUE(error) << "the folder can be listed";
+        // The room runs out in lump 5, after the lumps that follow it fit.
+        const LimitedRoom room("out", size_of_first(lumps, 5) + 10, lumps.names[5]);
+        extract_lumps("game.rpg", "out");
+    });
+    std::filesystem::permissions("out", std::filesystem::perms(0755));
+    EXPECT_THAT(list_folder("out", "*", all_files), ElementsAreArray(first(lumps.names, 7)));
+    expect_whole(lumps, 5);
+    EXPECT_EQ(file_bytes("out/lump05.dat"), lumps.contents[5].substr(0, 10));
+    EXPECT_EQ(file_bytes("out/lump06.dat"), "there before");
+    EXPECT_THAT(log_lines(), ElementsAre("cannot write lump out/lump05.dat"));
+}
+
+TEST(Archives, AFileThatSomeoneElseMakesMeanwhileIsNotTakenForALump) {
+    const ManyLumps lumps = many_lumps(60);
+    put_file("game.rpg", lumps.archive);
+    make_dir("out");
+    {
+        // With lump 5 held, the others fill the room up to lump 21, which lump after lump never
+        // comes to.
+        const LimitedRoom room("out", size_of_first(lumps, 20), lumps.names[5]);
+        const AppearingFile appearing("out/lump21.dat", "someone else's");
+        extract_lumps("game.rpg", "out");
+    }
+    EXPECT_THAT(list_folder("out", "*", all_files), ElementsAreArray(first(lumps.names, 22)));
+    expect_whole(lumps, 20);
+    EXPECT_EQ(file_bytes("out/lump20.dat"), "");
+    EXPECT_EQ(file_bytes("out/lump21.dat"), "someone else's");
+    EXPECT_THAT(log_lines(), ElementsAre("cannot write lump out/lump20.dat"));
 }
 
 TEST(Archives, NamesInTheFolderAlreadyAreUnpackedOneByOneAsEver) {
