@@ -51,6 +51,8 @@ void write_sparse_heroes(const fs::path& folder) {
     game.general.skips_title = false;
     game.version.fixes_done &= ~(1 << 1);  // the hand points of the heroes
     game.write_folder(folder.string());
+    // Without their hand points, which the upgrade then gives them.
+    fs::resize_file(folder / "game.dt0", 0);
     fs::resize_file(folder / "game.dt0", sparse_hero_bytes);
 }
 

@@ -9,7 +9,8 @@ namespace keldrave::bench {
 enum class DamagedGame {
     huge_counts,    // every count of records 32,767, and no lump of records behind them
     linked_lumps,   // the same, with the lumps that are only read links to themselves
-    sparse_heroes,  // a hero lump of 1 GiB that takes no room on the disk
+    sparse_heroes,  // a hero lump of 1 GiB of heroes without hand points, taking no room on the
+                    // disk
     many_lumps,     // an archive of 100,000 empty lumps beside the game's own
 };
 
