@@ -36,10 +36,13 @@ std::string key_of(const Path& folder) {
     return fs::absolute(folder, error).string();
 }
 
+bool is_coarse(FileTime time) {
+    return time.time_since_epoch() % std::chrono::seconds(1) == FileTime::duration{};
+}
+
 bool settled(FileTime changed, FileTime listed) {
-    const bool coarse =
-        changed.time_since_epoch() % std::chrono::seconds(1) == FileTime::duration{};
-    return coarse ? changed < listed - coarse_settling_time : changed < listed - fine_settling_time;
+    return changed < listed - (is_coarse(changed) ? FileTime::duration(coarse_settling_time)
+                                                  : FileTime::duration(fine_settling_time));
 }
 
 const FolderSpellings& spellings_in(const Path& folder) {
@@ -92,7 +95,10 @@ void follow(const Path& folder, std::optional<FileTime> before,
         known_folders.erase(known);
         return;
     }
+    // Where the times are coarse, someone else may still come in unseen for a while, as after
+    // any other change.
     known->second.changed = changed;
+    known->second.settled = !is_coarse(changed);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void forget_known_folders();
 // constructed and noted after it is made, so that the spellings known of the folder follow it
 // without listing the folder again. If anyone else has changed the folder since it was listed, it
 // is listed again on its next use, as it would be without this; only a change by someone else in
-// the same tick of the file system's clock as the program's own goes unseen.
+// the same tick of the file system's clock as the program's own goes unseen. Where that clock
+// counts whole seconds, the folder is listed again until it has settled, as after any change.
 class OwnChange {
 public:
     explicit OwnChange(const Path& file);
