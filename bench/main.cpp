@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -19,14 +20,21 @@
 namespace keldrave::bench {
 namespace {
 
-// A row has one kind of target, or none. A ratio also has a further one to aim for.
+// A row has one kind of target, or none. A ratio also has a further one to aim for. A sum is at
+// most the reference plus a multiple of another figure, or plus some MiB.
 struct Row {
     const char* work;
     const char* reference;
     double most_times = 0;
     double aim_times = 0;
     double most_mib = 0;
+    const char* added = nullptr;
+    double added_times = 0;
+    double plus_mib = 0;
 };
+
+// Each opening's peak memory is kept beside its time, under this suffix.
+constexpr std::string_view memory_suffix = ":memory";
 
 constexpr std::array rows{
     Row{"map_tick/walking", "bare_blit", 8, 6},
@@ -38,6 +46,21 @@ constexpr std::array rows{
     Row{"unpack/100", "cp/100", 1.3, 1.1},
     Row{"unpack/1000", "cp/100", 1.5, 1.2},
     Row{.work = "sample_memory", .reference = "bare_sdl_memory", .most_mib = 40},
+    Row{"opening/huge_counts", "opening/sample", 1.5},
+    Row{"opening/linked_lumps", "opening/sample", 1.5},
+    Row{"opening/sparse_heroes", "opening/sample", 1.5},
+    Row{.work = "opening/many_lumps",
+        .reference = "opening/sample",
+        .added = "make_empty_files",
+        .added_times = 2},
+    Row{.work = "opening/huge_counts:memory", .reference = "opening/sample:memory", .plus_mib = 64},
+    Row{.work = "opening/linked_lumps:memory",
+        .reference = "opening/sample:memory",
+        .plus_mib = 64},
+    Row{.work = "opening/sparse_heroes:memory",
+        .reference = "opening/sample:memory",
+        .plus_mib = 64},
+    Row{.work = "opening/many_lumps:memory", .reference = "opening/sample:memory", .plus_mib = 64},
 };
 
 struct Figure {
@@ -65,8 +88,11 @@ struct Reporter : benchmark::ConsoleReporter {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             ConsoleReporter::ReportRuns({run});
             const benchmark::BenchmarkName& name = run.run_name;
-            figures[name.function_name + (name.args.empty() ? "" : "/") + name.args] =
-                figure_of(run);
+            const std::string key = name.function_name + (name.args.empty() ? "" : "/") + name.args;
+            figures[key] = figure_of(run);
+            if (run.counters.contains("peak_MiB")) {
+                figures[key + std::string(memory_suffix)] = {run.counters.at("peak_MiB"), "MiB"};
+            }
         }
     }
 
@@ -79,6 +105,7 @@ std::string verdict(double value, double most, const char* unit) {
 
 std::string target_text(const Row& row, double figure, double ratio) {
     if (row.most_mib > 0) return verdict(figure, row.most_mib, " MiB");
+    if (row.added != nullptr || row.plus_mib > 0) return verdict(ratio, 1, "x of the sum");
     if (row.most_times <= 0) return "";
     const std::string aim = row.aim_times > 0
                                 ? fmt::format(", aim {}x: {}", row.aim_times,
@@ -88,15 +115,24 @@ std::string target_text(const Row& row, double figure, double ratio) {
 }
 
 void print_table(const std::map<std::string, Figure>& figures) {
-    constexpr const char* line = "{:<18}{:>11}   {:<20}{:>11}{:>9}   {}\n";
+    constexpr const char* line = "{:<29}{:>11}   {:<32}{:>11}{:>9}   {}\n";
     fmt::print("\n");
     fmt::print(line, "work", "", "reference", "", "ratio", "at most");
     for (const Row& row : rows) {
         if (!figures.contains(row.work) || !figures.contains(row.reference)) continue;
+        if (row.added != nullptr && !figures.contains(row.added)) continue;
         const Figure& work = figures.at(row.work);
-        const Figure& reference = figures.at(row.reference);
+        Figure reference = figures.at(row.reference);
+        std::string reference_name = row.reference;
+        if (row.added != nullptr) {
+            reference.value += row.added_times * figures.at(row.added).value;
+            reference_name = fmt::format("sample + {}x {}", row.added_times, row.added);
+        } else if (row.plus_mib > 0) {
+            reference.value += row.plus_mib;
+            reference_name = fmt::format("sample + {} MiB", row.plus_mib);
+        }
         const double ratio = work.value / reference.value;
-        fmt::print(line, row.work, work.text(), row.reference, reference.text(),
+        fmt::print(line, row.work, work.text(), reference_name, reference.text(),
                    fmt::format("{:.2f}x", ratio), target_text(row, work.value, ratio));
     }
 }

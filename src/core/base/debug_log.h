@@ -8,7 +8,7 @@
 namespace keldrave {
 
 // Appends one line. The line is lost when the log cannot be opened, and once this run has added 16
-// MiB to it.
+// MiB to it. The log stays open from its first line on, in the folder that was current then.
 void debug_log(std::string_view line);
 
 template <typename First, typename... Rest>
@@ -17,10 +17,11 @@ void debug_log(fmt::format_string<const First&, const Rest&...> format, const Fi
     debug_log(fmt::format(format, first, rest...));
 }
 
-// Whether min <= n <= max. Otherwise logs "<context>: invalid <what> <n>".
-// A new run may log its full share again.
-void forget_debug_log_quota();
+// A new run opens the log again, in the folder that is current by then, and may log its full share
+// again.
+void forget_debug_log();
 
+// Whether min <= n <= max. Otherwise logs "<context>: invalid <what> <n>".
 bool check_arg_range(int n, int min, int max, std::string_view context, std::string_view what);
 
 }  // namespace keldrave

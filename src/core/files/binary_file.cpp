@@ -1,6 +1,8 @@
 #include "core/files/binary_file.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -9,8 +11,18 @@
 
 namespace keldrave {
 
-BinaryFile::BinaryFile(const Path& file, OpenMode mode)
-    : stream_(open_stream(resolve_case(file), mode)) {}
+BinaryFile::BinaryFile(const Path& file, OpenMode mode) {
+    const Path resolved = resolve_case(file);
+    std::error_code error;
+    if (mode == OpenMode::read ||
+        std::filesystem::exists(std::filesystem::symlink_status(resolved, error))) {
+        stream_ = open_stream(resolved, mode);
+        return;
+    }
+    const OwnChange creation(resolved);
+    stream_ = open_stream(resolved, mode);
+    if (stream_) creation.added();
+}
 
 BinaryFile::BinaryFile(Stream stream) : stream_(std::move(stream)) {}
 

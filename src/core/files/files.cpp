@@ -153,13 +153,20 @@ bool CopyFile::operator()(const Path& source, const Path& destination) const {
 }
 
 void delete_if_exists(const Path& file) {
-    std::error_code ignored;
-    if (file_exists(file)) fs::remove(resolve_case(file), ignored);
+    if (!file_exists(file)) return;
+    const Path resolved = resolve_case(file);
+    const OwnChange removal(resolved);
+    std::error_code error;
+    if (fs::remove(resolved, error)) removal.removed();
 }
 
 bool make_dir(const Path& folder) {
+    const Path resolved = resolve_case(folder);
+    const OwnChange creation(resolved);
     std::error_code error;
-    return fs::create_directory(resolve_case(folder), error);
+    const bool made = fs::create_directory(resolved, error);
+    if (made) creation.added();
+    return made;
 }
 
 }  // namespace keldrave

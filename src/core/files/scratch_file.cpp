@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "core/files/letter_case.h"
+
 namespace keldrave {
 namespace {
 
@@ -18,7 +20,9 @@ ScratchFile::ScratchFile(const Path& stem) {
     for (int attempt = 0; attempt < max_attempts; ++attempt) {
         const std::string number = attempt == 0 ? "" : "." + std::to_string(attempt);
         const Path path = stem.string() + number + ".tmp";
+        const OwnChange creation(path);
         if (Stream stream = open_stream(path, OpenMode::create)) {
+            creation.added();
             path_ = path;
             file_ = BinaryFile(std::move(stream));
             return;
@@ -29,8 +33,10 @@ ScratchFile::ScratchFile(const Path& stem) {
 
 ScratchFile::~ScratchFile() {
     file_ = {};
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove(path_, ignored);
+    if (path_.empty()) return;
+    const OwnChange removal(path_);
+    std::error_code error;
+    if (fs::remove(path_, error)) removal.removed();
 }
 
 bool ScratchFile::rename_to(const Path& target) {
@@ -38,9 +44,12 @@ bool ScratchFile::rename_to(const Path& target) {
     std::error_code error;
     const fs::file_status old = fs::status(target, error);
     if (fs::exists(old)) fs::permissions(path_, old.permissions(), error);
+    const OwnChange renaming(target);
     fs::rename(path_, target, error);
-    if (!error) path_.clear();
-    return !error;
+    if (error) return false;
+    renaming.renamed_from(path_);
+    path_.clear();
+    return true;
 }
 
 }  // namespace keldrave

@@ -82,7 +82,7 @@ void forget_core_process() {
     input_hooks = {};
     temp_dir.clear();
     seed_random(0);
-    forget_debug_log_quota();
+    forget_debug_log();
     // The spellings are a cache, kept for the whole run. Folders of the same name that come and go
     // within a second, as the tests' do, may not show as changed.
     forget_known_folders();

@@ -49,16 +49,17 @@ void LoadDoors(const Path& file, Doors& doors, int map) {
     if (read_record(file, map, words)) from_runs(words, doors, door_fields);
 }
 
-void LoadDoorLinks(const Path& file, DoorLinks& links) {
+bool LoadDoorLinks(const Path& file, DoorLinks& links) {
     BinaryFile lump = open_for_reading(file);
     if (!lump) {
         log_unloadable_door_links(file);
-        return;
+        return false;
     }
     std::array<int, door_link_count * link_fields.size()> words{};
     lump.seek(array_file_header_size);
     read_words(lump, words);
     from_runs(words, links, link_fields);
+    return true;
 }
 
 void log_unloadable_door_links(const Path& file) {

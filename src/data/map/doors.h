@@ -42,9 +42,10 @@ using DoorLinks = std::array<DoorLink, door_link_count>;
 // The lump that holds the doors of every map.
 Path door_file();
 
-// Both loaders leave the table as it was when the file cannot be read; only LoadDoorLinks logs it.
+// Both loaders leave the table as it was when the file cannot be read; only LoadDoorLinks logs it,
+// and tells whether it could.
 void LoadDoors(const Path& file, Doors& doors, int map);
-void LoadDoorLinks(const Path& file, DoorLinks& links);
+bool LoadDoorLinks(const Path& file, DoorLinks& links);
 
 // What LoadDoorLinks logs of a file that it cannot read, for one who knows that without trying.
 void log_unloadable_door_links(const Path& file);

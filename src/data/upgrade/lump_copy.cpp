@@ -2,38 +2,43 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
+#include <system_error>
 
-#include "core/backend/system.h"
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
 #include "core/base/word_arrays.h"
 #include "core/files/binary_file.h"
 #include "core/files/files.h"
-#include "core/files/letter_case.h"
-#include "core/files/records.h"
+#include "core/files/write_failure.h"
+#include "data/upgrade/lump_edits.h"
 
 namespace keldrave {
+namespace {
 
-LumpCopy::LumpCopy(const Path& file) : file_(file) {
-    Stream stream = open_stream(resolve_case(file), OpenMode::read);
-    const int reason = errno;
-    if (!stream) {
-        // The reading routines log any other failure, and do so for every record.
-        on_disk_ = reason != ENOENT && reason != ENOTDIR;
+namespace fs = std::filesystem;
+
+// Whether there is something under the name, even a link that leads nowhere.
+bool name_is_taken(const Path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+
+}  // namespace
+
+LumpCopy::LumpCopy(const Path& file, std::int64_t reach) : file_(file) {
+    BinaryFile lump = open_for_reading(file);
+    if (!lump) {
+        unopenable_ = name_is_taken(file);
         return;
     }
-    BinaryFile lump(std::move(stream));
-    std::vector<std::uint8_t> content(lump.size());
-    if (lump.read(content) == content.size()) {
-        bytes_ = std::move(content);
-    } else {
-        on_disk_ = true;
-    }
+    length_ = lump.size();
+    std::vector<std::uint8_t> content(
+        std::min({length_, std::max<std::int64_t>(reach, 0), max_lump_bytes}));
+    lump.read(content);
+    bytes_ = std::move(content);
 }
 
 bool LumpCopy::load_record(std::span<int> buffer, int count, int n) const {
-    if (on_disk_) return loadrecord_by_name(buffer, file_, count, n);
     if (count <= 0) return false;
     const std::span<int> record = buffer.first(clamp(count, 0, saturate(std::ssize(buffer))));
     if (!bytes_) {
@@ -51,7 +56,6 @@ bool LumpCopy::load_record(std::span<int> buffer, int count, int n) const {
 }
 
 bool LumpCopy::read_record(int n, std::span<int> words) const {
-    if (on_disk_) return keldrave::read_record(file_, n, words);
     if (!bytes_) return false;
     std::vector<std::uint8_t> record(words.size() * bytes_per_word);
     const std::int64_t start = std::int64_t{n} * std::ssize(record);
@@ -65,10 +69,6 @@ bool LumpCopy::read_record(int n, std::span<int> words) const {
 }
 
 void LumpCopy::write_record(int n, std::span<const int> words) {
-    if (on_disk_) {
-        keldrave::write_record(file_, n, words);
-        return;
-    }
     // Even a record before the start, which is not written, creates a missing lump.
     if (!bytes_) bytes_.emplace();
     written_ = true;
@@ -76,13 +76,27 @@ void LumpCopy::write_record(int n, std::span<const int> words) {
 }
 
 int LumpCopy::records_held(int count, int size) const {
-    if (on_disk_ || count <= 0 || size <= 0) return larger(count, 0);
-    const std::int64_t length = bytes_ ? std::ssize(*bytes_) : 0;
+    if (count <= 0 || size <= 0) return larger(count, 0);
+    const std::int64_t length = bytes_ ? std::max(length_, std::ssize(*bytes_)) : 0;
     return static_cast<int>(std::min<std::int64_t>((length + size - 1) / size, count));
 }
 
 void LumpCopy::store() const {
-    if (written_) replace_file(file_, *bytes_);
+    if (!written_) return;
+    if (unopenable_) {
+        report_write_failure();
+        return;
+    }
+    if (!check_lump_length(file_, length_)) return;
+    std::vector<std::uint8_t> content = *bytes_;
+    if (std::ssize(content) < length_) {
+        // What lies beyond the records is kept as it is.
+        BinaryFile lump = open_for_reading(file_);
+        lump.seek(std::ssize(content));
+        content.resize(length_);
+        lump.read(std::span(content).subspan(std::ssize(*bytes_)));
+    }
+    replace_file(file_, content);
 }
 
 }  // namespace keldrave

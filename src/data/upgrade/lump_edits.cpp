@@ -24,9 +24,6 @@
 namespace keldrave {
 namespace {
 
-// Far more than any lump has. Only a damaged record size or count can ask for as much.
-constexpr std::int64_t max_lump_bytes = 64 << 20;
-
 // Nothing when the lump must be left as it is.
 using NewContent = std::optional<std::vector<std::uint8_t>>;
 
@@ -48,6 +45,7 @@ NewContent edited_lump(const RecordRange& records, const RecordEdit& edit) {
     loadrecord_by_name(record, file, words, 0);  // only for its report of a missing lump
 
     BinaryFile lump(file);
+    if (!check_lump_length(file, lump.size())) return std::nullopt;
     NewContent content = lump ? read_file(file) : std::vector<std::uint8_t>{};
     for (int n = 0; content && n <= last; ++n) {
         read_words(lump, record);
@@ -60,7 +58,9 @@ NewContent edited_lump(const RecordRange& records, const RecordEdit& edit) {
 void convert_lump(const Path& file, const std::function<NewContent()>& convert,
                   const std::function<bool()>& mark_done) {
     const Path copy = file.string() + ".converted.tmp";
-    const bool converted = file_exists(copy) && read_file(copy) == read_file(file);
+    const std::int64_t length = file_length(file);
+    const bool converted = file_exists(copy) && file_length(copy) == length &&
+                           check_lump_length(file, length) && read_file(copy) == read_file(file);
     if (!converted) {
         const NewContent content = convert();
         if (!content || !replace_file(copy, *content) || !replace_file(file, *content)) return;
@@ -95,6 +95,12 @@ bool check_lump_size(const Path& file, std::int64_t count, int record_size) {
     if (count * record_size <= max_lump_bytes) return true;
     debug_log("rpgfix: impossible size of {} records of {} bytes in {}", count, record_size,
               file.string());
+    return false;
+}
+
+bool check_lump_length(const Path& file, std::int64_t length) {
+    if (length <= max_lump_bytes) return true;
+    debug_log("rpgfix: impossible size of {} bytes in {}", length, file.string());
     return false;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "core/base/numbers.h"
 #include "core/base/word_arrays.h"
 #include "core/files/files.h"
 #include "core/files/fix_bits.h"
@@ -40,9 +42,11 @@ std::span<int> hand_points_of(std::span<int> hero) {
 // Records that the lump lacks read as zeros, which have none.
 bool any_hero_has_hand_points() {
     const RecordRange heroes = hero_records();
-    const LumpCopy lump(heroes.file);
+    const int count = larger(heroes.last + 1, 0);
+    const int size = heroes.words * bytes_per_word;
+    const LumpCopy lump(heroes.file, std::int64_t{count} * size);
     std::vector<int> hero(heroes.words);
-    const int held = lump.records_held(heroes.last + 1, heroes.words * bytes_per_word);
+    const int held = lump.records_held(count, size);
     for (int n = 0; n < held; ++n) {
         lump.read_record(n, hero);
         if (std::ranges::any_of(hand_points_of(hero), [](int word) { return word != 0; })) {
@@ -85,10 +89,12 @@ void save_attack(const AttackData& attack, int n, const AttackRecordWords& layou
 // first words lacks reads as zeros, and stuns nobody. Past that lump's end, only the reports are
 // left to make.
 void mark_stun_attacks() {
-    LumpCopy base(attack_file());
-    LumpCopy extension(attack_extension_file());
     const AttackRecordWords layout = attack_record_layout();
     const int count = gen[Gen::last_attack] + 1;
+    const int extension_words = larger(layout.loaded_extension, layout.saved_extension);
+    LumpCopy base(attack_file(), std::int64_t{count} * attack_record_words * bytes_per_word);
+    LumpCopy extension(attack_extension_file(),
+                       std::int64_t{count} * extension_words * bytes_per_word);
     const int looked_at = base.logs_reads() || extension.logs_reads()
                               ? count
                               : base.records_held(count, attack_record_words * bytes_per_word);
@@ -166,9 +172,9 @@ void disable_blank_door_links() {
             continue;
         }
         DoorLinks links;
-        LoadDoorLinks(file, links);
+        if (!LoadDoorLinks(file, links)) continue;
         disable_blank_links(links);
-        if (file_exists(file)) SaveDoorLinks(file, links, /*with_header=*/true);
+        SaveDoorLinks(file, links, /*with_header=*/true);
     }
 }
 

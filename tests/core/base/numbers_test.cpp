@@ -2,6 +2,11 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -10,6 +15,8 @@
 
 namespace keldrave::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(Numbers, RangesThatCrossOrAreOverstepped) {
     EXPECT_EQ(clamp(5, 10, 0), 0);
@@ -48,6 +55,41 @@ TEST(DebugLog, LinesAreAppended) {
     EXPECT_TRUE(check_arg_range(8, 1, 8, "cast", "slot"));
     EXPECT_FALSE(check_arg_range(0, 1, 8, "cast", "slot"));
     EXPECT_EQ(file_bytes("g_debug.txt"), "old\r\nfirst\r\ncast: invalid slot 0\r\n");
+}
+
+TEST(DebugLog, ALogThatSomeoneElseChangedIsOpenedAgain) {
+    const std::map<std::string, std::function<void()>> changes = {
+        {"removed", [] { fs::remove("g_debug.txt"); }},
+        {"emptied", [] { put_file("g_debug.txt", ""); }},
+        {"replaced",
+         [] {
+             put_file("other.txt", "new\r\n");
+             fs::rename("other.txt", "g_debug.txt");
+         }},
+        {"appended to", [] { std::ofstream("g_debug.txt", std::ios::app) << "other\r\n"; }},
+    };
+    const std::map<std::string, std::string> logs = {
+        {"removed", "second\r\n"},
+        {"emptied", "second\r\n"},
+        {"replaced", "new\r\nsecond\r\n"},
+        {"appended to", "first\r\nother\r\nsecond\r\n"},
+    };
+    for (const auto& [name, change] : changes) {
+        fs::remove("g_debug.txt");
+        debug_log("first");
+        change();
+        debug_log("second");
+        EXPECT_EQ(file_bytes("g_debug.txt"), logs.at(name)) << name;
+    }
+}
+
+TEST(DebugLog, LinesGoToTheFolderThatIsCurrent) {
+    debug_log("here");
+    fs::create_directory("below");
+    fs::current_path("below");
+    debug_log("there");
+    EXPECT_EQ(file_bytes("g_debug.txt"), "there\r\n");
+    EXPECT_EQ(file_bytes("../g_debug.txt"), "here\r\n");
 }
 
 TEST(DebugLog, OneRunCannotFillTheDisk) {

@@ -59,6 +59,36 @@ TEST(Files, ANewFileIsSeenInAFolderThatWasSearchedBefore) {
     EXPECT_TRUE(file_exists("game/b"));
 }
 
+// A folder is listed once for many missing names, and not again for the program's own changes.
+TEST(Files, TheSpellingsOfAFolderFollowTheProgramAndAreListedAgainForOthers) {
+    put_file("game/Old", "");
+    const auto long_ago = fs::last_write_time("game") - std::chrono::hours(1);
+    fs::last_write_time("game", long_ago);
+    EXPECT_TRUE(file_exists("game/old"));
+
+    // Behind the program's back, and without a trace in the folder's time.
+    put_file("game/Hidden", "");
+    fs::last_write_time("game", long_ago);
+    EXPECT_FALSE(file_exists("game/hidden"));
+
+    EXPECT_TRUE(replace_file("game/Saved", "x"));
+    EXPECT_TRUE(file_writable("game/Made"));
+    EXPECT_TRUE(make_dir("game/Below"));
+    delete_if_exists("game/OLD");
+    EXPECT_TRUE(file_exists("game/SAVED"));
+    EXPECT_TRUE(file_exists("game/made"));
+    EXPECT_TRUE(is_directory("game/below"));
+    EXPECT_FALSE(file_exists("game/old"));
+    EXPECT_FALSE(file_exists("game/hidden"));
+    EXPECT_THAT(list_folder("game", "*", all_files), ElementsAre("Hidden", "Made", "Saved"));
+
+    // A change that shows in the folder's time.
+    put_file("game/Other", "");
+    fs::last_write_time("game", long_ago + std::chrono::minutes(1));
+    EXPECT_TRUE(file_exists("game/other"));
+    EXPECT_TRUE(file_exists("game/hidden"));
+}
+
 TEST(Files, CopyingNeverLosesTheDestinationToAMissingSource) {
     put_file("a", "short");
     put_file("b", "something longer");

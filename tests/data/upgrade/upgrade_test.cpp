@@ -6,7 +6,9 @@
 #include <map>
 #include <span>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/base/text.h"
 #include "core/base/word_arrays.h"
@@ -363,6 +365,58 @@ TEST(Upgrade, AnImpossibleLumpSizeIsNeverWritten) {
     upgrade();
     EXPECT_EQ(fs::file_size(work_file("attack.bin")), 4U);
     EXPECT_THAT(log_lines(), Contains(testing::HasSubstr("impossible size")));
+}
+
+TEST(Upgrade, ALumpLongerThanAnyGameHasIsLeftAsItIsWithOneLine) {
+    for (const std::uintmax_t length : {std::uintmax_t{1} << 30, std::uintmax_t{4} << 30}) {
+        open_without_fix(1);
+        fs::remove("g_debug.txt");
+        // Its heroes have no hand points, and would be given some. It takes no room on the disk,
+        // and would take all the room there is if it were written.
+        put_file(game_lump(".dt0"), "");
+        fs::resize_file(game_lump(".dt0"), length);
+        upgrade();
+        EXPECT_EQ(fs::file_size(game_lump(".dt0")), length);
+        struct stat status {};
+        stat(game_lump(".dt0").c_str(), &status);
+        EXPECT_LT(status.st_blocks * 512, 1 << 20);
+        EXPECT_THAT(
+            log_lines("rpgfix: impossible size"),
+            ElementsAre(fmt::format(" of {} bytes in {}", length, game_lump(".dt0").string())));
+    }
+}
+
+TEST(Upgrade, WhatLiesBehindTheRecordsIsKept) {
+    const std::string stun = zeros(36) + words({14}) + zeros(42);
+    const std::string marked = zeros(50) + words({4096}) + zeros(70);
+    open_without_fix(2);
+    gen[Gen::last_attack] = 1;
+    put_file(game_lump(".dt6"), stun + stun + "more attacks");
+    put_file(work_file("attack.bin"), zeros(2 * 122) + "more of them");
+    upgrade();
+    EXPECT_EQ(file_bytes(game_lump(".dt6")), stun + stun + "more attacks");
+    EXPECT_EQ(file_bytes(work_file("attack.bin")), marked + marked + "more of them");
+}
+
+TEST(Upgrade, ALumpThatCannotBeOpenedIsFoundMissingOnce) {
+    Version version;
+    version.fixes_done &= ~(1 << 2 | 1 << 7);
+    open_version(version);
+    gen[Gen::last_attack] = 2;
+    const Path attacks = game_lump(".dt6");
+    const Path door_links = get_map_lump_name(0, MapLump::door_links);
+    for (const Path& lump : {attacks, door_links}) {
+        fs::remove(lump);
+        fs::create_symlink(lump.filename(), lump);
+    }
+    upgrade();
+    EXPECT_THAT(log_lines("Error "),
+                ElementsAre(testing::EndsWith(" reading " + attacks.string()),
+                            testing::EndsWith(" reading " + door_links.string())));
+    const std::string from = " from " + attacks.string();
+    EXPECT_THAT(log_lines("File not found loading record "),
+                ElementsAre("0" + from, "1" + from, "2" + from));
+    EXPECT_THAT(log_lines("couldn't load "), ElementsAre(door_links.string()));
 }
 
 TEST(Upgrade, OnlyANewerGameKeepsTheEndOfItsGeneralData) {
