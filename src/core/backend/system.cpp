@@ -132,11 +132,40 @@ std::int64_t stream_length(std::FILE* stream) {
 
 std::int64_t copy_range(std::FILE* source, std::int64_t from, std::FILE* destination,
                         std::int64_t to, std::int64_t count) {
-    off64_t read_at = from;
-    off64_t write_at = to;
-    const ssize_t copied =
-        copy_file_range(fileno(source), &read_at, fileno(destination), &write_at, count, 0);
-    return copied < 0 ? 0 : copied;
+    const int in = fileno(source);
+    const int out = fileno(destination);
+    struct stat source_status {};
+    struct stat destination_status {};
+    if (fstat(in, &source_status) != 0 || fstat(out, &destination_status) != 0) return 0;
+    const std::int64_t end = std::min(from + count, std::int64_t{source_status.st_size});
+    const bool keeps_holes = destination_status.st_size <= to;
+    const off64_t source_offset = lseek(in, 0, SEEK_CUR);
+
+    std::int64_t at = from;
+    while (at < end) {
+        std::int64_t data_end = end;
+        if (keeps_holes) {
+            // ENXIO: no data from here to the end. Any other failure: holes cannot be found here.
+            const off64_t data = lseek(in, at, SEEK_DATA);
+            if (data < 0 && errno != ENXIO) break;
+            at = data < 0 ? end : std::min(std::int64_t{data}, end);
+            if (at == end) break;
+            const off64_t hole = lseek(in, at, SEEK_HOLE);
+            if (hole > at) data_end = std::min(std::int64_t{hole}, end);
+        }
+        off64_t read_at = at;
+        off64_t write_at = to + (at - from);
+        const ssize_t copied = copy_file_range(in, &read_at, out, &write_at,
+                                               static_cast<std::size_t>(data_end - at), 0);
+        if (copied <= 0) break;
+        at += copied;
+    }
+    if (keeps_holes) lseek(in, source_offset, SEEK_SET);
+    // A hole that ends the range still counts towards the destination's length.
+    if (at == end && at > from && keeps_holes && ftruncate(out, to + (at - from)) != 0) {
+        return 0;
+    }
+    return at - from;
 }
 
 RangeWrite write_file_from_range(const Path& file, OpenMode mode, std::FILE* source,

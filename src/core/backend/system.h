@@ -66,7 +66,9 @@ Stream open_stream(const Path& file, OpenMode mode);
 std::int64_t stream_length(std::FILE* stream);
 
 // Copies between two flushed streams without moving either, and without the bytes passing through
-// the program. Returns how many it managed, which may be none on some file systems.
+// the program. Returns how many it managed, which may be none on some file systems. Where nothing
+// of the destination lies at `to` or beyond, the holes of a sparse source stay holes, so that a
+// lump of a huge claimed length that holds next to nothing is copied in the room its data takes.
 std::int64_t copy_range(std::FILE* source, std::int64_t from, std::FILE* destination,
                         std::int64_t to, std::int64_t count);
 

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/files/listing.h"
 #include "support/child_process.h"
@@ -98,6 +99,40 @@ TEST(Files, CopyingNeverLosesTheDestinationToAMissingSource) {
     EXPECT_TRUE(copy_file("a", "b"));
     EXPECT_EQ(file_bytes("b"), "short");
     EXPECT_FALSE(copy_file("a", "missing/b"));
+}
+
+// A damaged game may hold a lump of a huge length that is all holes: it is copied in the room that
+// its data takes, byte for byte, also over a longer file and with its data at either end.
+TEST(Files, ASparseFileIsCopiedWhole) {
+    constexpr std::int64_t length = std::int64_t{1} << 30;
+    const auto sparse = [&](const char* name, std::int64_t data_at) {
+        std::FILE* file = std::fopen(name, "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(ftruncate(fileno(file), length), 0);
+        ASSERT_EQ(fseeko(file, data_at, SEEK_SET), 0);
+        std::fputs("data", file);
+        std::fclose(file);
+    };
+    const auto bytes_at = [](const char* name, std::int64_t at) {
+        std::FILE* file = std::fopen(name, "rb");
+        std::string bytes(6, '?');
+        fseeko(file, at, SEEK_SET);
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+        std::fclose(file);
+        return bytes;
+    };
+    for (const std::int64_t data_at : {std::int64_t{0}, length / 2, length - 4}) {
+        sparse("source", data_at);
+        put_file("copy", std::string(100, 'x'));
+        ASSERT_TRUE(copy_file("source", "copy"));
+        EXPECT_EQ(file_length("copy"), length) << data_at;
+        EXPECT_EQ(bytes_at("copy", data_at), bytes_at("source", data_at)) << data_at;
+        EXPECT_EQ(bytes_at("copy", 1), bytes_at("source", 1)) << data_at;
+        EXPECT_EQ(bytes_at("copy", length - 2), bytes_at("source", length - 2)) << data_at;
+        struct stat status {};
+        ASSERT_EQ(stat("copy", &status), 0);
+        EXPECT_LT(status.st_blocks * 512, 1 << 20) << data_at;
+    }
 }
 
 TEST(Files, AFailedReplacementLeavesTheOldFileAndNothingElse) {
