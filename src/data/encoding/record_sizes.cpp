@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/base/enum_array.h"
@@ -61,7 +62,21 @@ int get_binsize_words(BinSize id) {
 }
 
 bool set_binsize(BinSize id, int size) {
-    const auto stored = read_file(sizes_file()).value_or(std::vector<std::uint8_t>{});
+    const Path file = sizes_file();
+    const std::int64_t end = (std::int64_t{to_int(id)} + 1) * bytes_per_word;
+    std::vector<std::uint8_t> stored;
+    if (file_exists(file)) {
+        // One that cannot be read keeps the sizes that it holds.
+        BinaryFile lump = open_for_reading(file);
+        if (!lump) return false;
+        std::array<int, 1> word{};
+        const bool held = lump.size() >= end && loadrecord(word, lump, 1, to_int(id));
+        if (held && static_cast<std::uint16_t>(word[0]) == static_cast<std::uint16_t>(size)) return true;
+        if (!check_lump_length(file, lump.size())) return false;
+        auto content = read_file(file);
+        if (!content) return false;
+        stored = std::move(*content);
+    }
     std::vector<std::uint8_t> content = stored;
     put_words(content, to_int(id), std::array{size});
     return content == stored || replace_file(sizes_file(), content);

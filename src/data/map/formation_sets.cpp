@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/base/numbers.h"
 #include "core/files/fields.h"
@@ -43,8 +44,9 @@ FormationSetRates load_formation_set_rates() {
     return rates;
 }
 
-std::optional<Foemap> load_foemap(int map) {
-    const auto bytes = read_file(get_map_lump_name(map, MapLump::foemap));
+std::optional<Foemap> load_foemap(int map, std::int64_t tiles) {
+    const std::int64_t reach = foemap_header_size + std::clamp<std::int64_t>(tiles, 0, max_lump_bytes);
+    const auto bytes = read_file(get_map_lump_name(map, MapLump::foemap), reach);
     if (!bytes) return std::nullopt;
     const auto header = std::min<std::ptrdiff_t>(foemap_header_size, std::ssize(*bytes));
     return Foemap{{bytes->begin() + header, bytes->end()}};

@@ -32,8 +32,9 @@ struct Foemap {
     std::vector<std::uint8_t> sets;
 };
 
-// Nothing when the map has no such lump.
-std::optional<Foemap> load_foemap(int map);
+// Nothing when the map has no such lump. Only the sets of the map's `tiles` are read, which are
+// all that a tile of the map can find; the rest of a longer lump counts for nothing.
+std::optional<Foemap> load_foemap(int map, std::int64_t tiles);
 
 // 0 for a tile that the foemap does not cover.
 int read_formation_set(const Foemap& foemap, Point tile, int map_width);

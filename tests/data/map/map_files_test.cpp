@@ -88,11 +88,11 @@ TEST(FormationSets, CountFromOneAndEndWithTheirFiles) {
     EXPECT_EQ(load_formation_set_rates()[1], 6);
 
     put_file(game_lump(".e00"), "eleven byte" + bytes({1, 2, 3, 200}));
-    const Foemap foemap = load_foemap(0).value();
+    const Foemap foemap = load_foemap(0, 4).value();
     EXPECT_EQ(read_formation_set(foemap, {1, 1}, 2), 200);
     EXPECT_EQ(read_formation_set(foemap, {0, 2}, 2), 0);
     EXPECT_EQ(read_formation_set(foemap, {-1, 0}, 2), 0);
-    EXPECT_FALSE(load_foemap(1));
+    EXPECT_FALSE(load_foemap(1, 4));
 }
 
 TEST(Vehicles, TheStateKeepsTheRecordsWordsInPlace) {
