@@ -84,6 +84,11 @@ bool file_exists(const Path& file) {
     return !file.empty() && file_readable(file);
 }
 
+bool name_is_taken(const Path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(resolve_case(file), error));
+}
+
 bool file_writable(const Path& file) {
     return static_cast<bool>(BinaryFile(file, OpenMode::update));
 }

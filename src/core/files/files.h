@@ -20,6 +20,10 @@ BinaryFile open_for_reading(const Path& file);
 bool file_readable(const Path& file);
 bool file_exists(const Path& file);
 
+// Whether there is anything under the name, even a file that cannot be read or a link that leads
+// nowhere.
+bool name_is_taken(const Path& file);
+
 // Both create a missing file, and leave it there.
 bool file_writable(const Path& file);
 void touch_file(const Path& file);

@@ -11,6 +11,7 @@
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
 #include "core/files/records.h"
+#include "core/files/write_failure.h"
 
 namespace keldrave {
 namespace {
@@ -65,10 +66,13 @@ bool set_binsize(BinSize id, int size) {
     const Path file = sizes_file();
     const std::int64_t end = (std::int64_t{to_int(id)} + 1) * bytes_per_word;
     std::vector<std::uint8_t> stored;
-    if (file_exists(file)) {
-        // One that cannot be read keeps the sizes that it holds.
+    if (name_is_taken(file)) {
+        // One that cannot be read keeps the sizes that it holds, and the size cannot be stored.
         BinaryFile lump = open_for_reading(file);
-        if (!lump) return false;
+        if (!lump) {
+            report_write_failure();
+            return false;
+        }
         std::array<int, 1> word{};
         const bool held = lump.size() >= end && loadrecord(word, lump, 1, to_int(id));
         if (held && static_cast<std::uint16_t>(word[0]) == static_cast<std::uint16_t>(size)) return true;
