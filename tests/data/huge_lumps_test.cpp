@@ -55,9 +55,7 @@ std::string song_record(std::string_view name) {
 }
 
 const HugeLump huge_lumps[] = {
-    {"global texts",
-     [] { return game_lump(".stt"); },
-     zeros(11) + bytes({5}) + "Magic" + zeros(5),
+    {"global texts", [] { return game_lump(".stt"); }, zeros(11) + bytes({5}) + "Magic" + zeros(5),
      [](std::uintmax_t) {
          clear_global_text_cache();
          EXPECT_EQ(read_global_string(texts::mp), "Magic");
@@ -66,8 +64,7 @@ const HugeLump huge_lumps[] = {
          EXPECT_EQ(load_global_strings().texts[1], "Magic");
          clear_global_text_cache();
      }},
-    {"record sizes",
-     [] { return work_file("binsize.bin"); },
+    {"record sizes", [] { return work_file("binsize.bin"); },
      words({122, 84, 32, 34, 50, 48, 64, 96, 400}),
      [](std::uintmax_t length) {
          EXPECT_TRUE(set_binsize(BinSize::menu, 48));
@@ -78,8 +75,7 @@ const HugeLump huge_lumps[] = {
                      ElementsAre(fmt::format(" of {} bytes in {}", length,
                                              work_file("binsize.bin").string())));
      }},
-    {"formation sets of a map",
-     [] { return get_map_lump_name(0, MapLump::foemap); },
+    {"formation sets of a map", [] { return get_map_lump_name(0, MapLump::foemap); },
      "eleven byte" + bytes({1, 2, 3, 200}),
      [](std::uintmax_t) {
          const Foemap foemap = load_foemap(0, 4).value();
@@ -87,9 +83,7 @@ const HugeLump huge_lumps[] = {
          EXPECT_EQ(read_formation_set(foemap, {1, 1}, 2), 200);
          EXPECT_EQ(load_foemap(0, 6).value().sets.size(), 6U);
      }},
-    {"old song names",
-     [] { return game_lump(".sng"); },
-     "\"One, two\",Three\r\n",
+    {"old song names", [] { return game_lump(".sng"); }, "\"One, two\",Three\r\n",
      [](std::uintmax_t) {
          fs::remove(work_file("songdata.bin"));
          add_song_names();

@@ -119,7 +119,8 @@ std::optional<std::vector<std::uint8_t>> read_file(const Path& file) {
 std::optional<std::vector<std::uint8_t>> read_file(const Path& file, std::int64_t most) {
     BinaryFile source = open_for_reading(file);
     if (!source) return std::nullopt;
-    std::vector<std::uint8_t> content(std::clamp<std::int64_t>(source.size(), 0, std::max<std::int64_t>(most, 0)));
+    std::vector<std::uint8_t> content(
+        std::clamp<std::int64_t>(source.size(), 0, std::max<std::int64_t>(most, 0)));
     if (source.read(content) != content.size()) return std::nullopt;
     return content;
 }

@@ -64,7 +64,6 @@ int get_binsize_words(BinSize id) {
 
 bool set_binsize(BinSize id, int size) {
     const Path file = sizes_file();
-    const std::int64_t end = (std::int64_t{to_int(id)} + 1) * bytes_per_word;
     std::vector<std::uint8_t> stored;
     if (name_is_taken(file)) {
         // One that cannot be read keeps the sizes that it holds, and the size cannot be stored.
@@ -74,8 +73,9 @@ bool set_binsize(BinSize id, int size) {
             return false;
         }
         std::array<int, 1> word{};
-        const bool held = lump.size() >= end && loadrecord(word, lump, 1, to_int(id));
-        if (held && static_cast<std::uint16_t>(word[0]) == static_cast<std::uint16_t>(size)) return true;
+        const bool held = loadrecord(word, lump, 1, to_int(id));
+        const auto stored_size = static_cast<std::uint16_t>(word[0]);
+        if (held && stored_size == static_cast<std::uint16_t>(size)) return true;
         if (!check_lump_length(file, lump.size())) return false;
         auto content = read_file(file);
         if (!content) return false;

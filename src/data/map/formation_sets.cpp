@@ -45,7 +45,8 @@ FormationSetRates load_formation_set_rates() {
 }
 
 std::optional<Foemap> load_foemap(int map, std::int64_t tiles) {
-    const std::int64_t reach = foemap_header_size + std::clamp<std::int64_t>(tiles, 0, max_lump_bytes);
+    const std::int64_t reach =
+        foemap_header_size + std::clamp<std::int64_t>(tiles, 0, max_lump_bytes);
     const auto bytes = read_file(get_map_lump_name(map, MapLump::foemap), reach);
     if (!bytes) return std::nullopt;
     const auto header = std::min<std::ptrdiff_t>(foemap_header_size, std::ssize(*bytes));

@@ -40,7 +40,8 @@ LumpCache cache;
 const std::vector<std::uint8_t>& text_lump() {
     if (cache.game != game_base || !cache.bytes) {
         if (!file_exists(text_file())) touch_file(text_file());
-        cache = {game_base, read_file(text_file(), text_lump_reach).value_or(std::vector<std::uint8_t>{})};
+        cache = {game_base,
+                 read_file(text_file(), text_lump_reach).value_or(std::vector<std::uint8_t>{})};
     }
     return *cache.bytes;
 }

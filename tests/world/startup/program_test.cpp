@@ -111,9 +111,11 @@ TEST(Opening, ThePrefixComesFromArchinymUnlessItIsTooLongOrUnsafe) {
 }
 
 TEST(Opening, OnlyTheFirstLineOfAHugeArchinymIsRead) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"QUEST\r\n", "quest"}, {"12345678\r\n", "12345678"}, {"12345678\r", "game"},
-        {"123456789", "game"},  {"", "game"}};
+    const std::pair<std::string, std::string> cases[] = {{"QUEST\r\n", "quest"},
+                                                         {"12345678\r\n", "12345678"},
+                                                         {"12345678\r", "game"},
+                                                         {"123456789", "game"},
+                                                         {"", "game"}};
     for (const auto& [start, prefix] : cases) {
         game_file = "game.rpg";
         work_dir = "huge.rpgdir";
