@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "core/files/game_paths.h"
@@ -29,13 +34,17 @@ TEST(TileMapFile, OneByteShortOfThreeLayersIsOneLayer) {
 }
 
 TEST(TileMapFile, AnImpossibleSizeReadsAsMissing) {
-    for (const std::string& size : {words({32767, 32767}), words({-2, -2})}) {
+    // The last would hold the tiles that its size asks for, if any lump could be as long.
+    const std::pair<std::string, std::uintmax_t> cases[] = {
+        {words({32767, 32767}), 0}, {words({-2, -2}), 0}, {words({32767, 32767}), 4ULL << 30}};
+    for (const auto& [size, length] : cases) {
         put_file("t", "header!" + size + "123456789");
+        if (length > 0) std::filesystem::resize_file("t", length);
         const TileMap map = LoadTileMap("t", 3);
         EXPECT_EQ(map.width + map.height, 0);
         EXPECT_THAT(map.bytes, IsEmpty());
     }
-    EXPECT_EQ(log_lines().size(), 2U);
+    EXPECT_EQ(log_lines().size(), 3U);
 }
 
 TEST(TileMapFile, IsSavedWholeAtOddAndLargeSizes) {
