@@ -102,6 +102,13 @@ TEST(FormationSets, CountFromOneAndEndWithTheirFiles) {
     EXPECT_EQ(read_formation_set(foemap, {0, 2}, 2), 0);
     EXPECT_EQ(read_formation_set(foemap, {-1, 0}, 2), 0);
     EXPECT_FALSE(load_foemap(1, 4));
+
+    // Only the map's own tiles are held; a place beyond them is read from the lump.
+    const Foemap first_row = load_foemap(0, 2).value();
+    EXPECT_EQ(first_row.sets.size(), 2U);
+    EXPECT_EQ(read_formation_set(first_row, {0, 1}, 2), 3);
+    EXPECT_EQ(read_formation_set(first_row, {1, 1}, 2), 200);
+    EXPECT_EQ(read_formation_set(first_row, {0, 2}, 2), 0);
 }
 
 TEST(Vehicles, TheStateKeepsTheRecordsWordsInPlace) {
