@@ -176,7 +176,7 @@ TEST_F(BuiltGame, MapHeaderAndLayers) {
         FieldsAre(3, 2, ElementsAre(1, 0, 0, 0, 0, 200, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 5)));
     EXPECT_THAT(LoadTileMap(get_map_lump_name(1, MapLump::passability), 1).bytes,
                 ElementsAre(15, 0, 0, 0, 0, 64));
-    EXPECT_EQ(read_formation_set(load_foemap(1).value(), {2, 1}, 3), 3);
+    EXPECT_EQ(read_formation_set(load_foemap(1, 3 * 2).value(), {2, 1}, 3), 3);
     EXPECT_EQ(load_formation_set_rates()[2], 12);
     EXPECT_EQ(load_formation_set(3).slots[1], 5);
 }

@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
 #include <thread>
 
 #include <grp.h>
@@ -34,6 +36,25 @@ Duration time_taken(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::steady_clock::now() - start;
+}
+
+namespace {
+
+std::int64_t peak_resident_bytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;
+    }
+    ADD_FAILURE() << "no VmHWM in /proc/self/status";
+    return 0;
+}
+
+}  // namespace
+
+std::int64_t memory_taken(const std::function<void()>& work) {
+    const std::int64_t before = peak_resident_bytes();
+    work();
+    return peak_resident_bytes() - before;
 }
 
 bool kill_during(const std::function<void()>& work, Duration span) {

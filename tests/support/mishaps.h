@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace keldrave::test {
@@ -18,6 +19,10 @@ void become_ordinary_user();
 using Duration = std::chrono::steady_clock::duration;
 
 Duration time_taken(const std::function<void()>& work);
+
+// How far the work raises the most memory that the process has held, in bytes. Run in a child, so
+// that nothing held earlier has set that mark higher.
+std::int64_t memory_taken(const std::function<void()>& work);
 
 // Runs the work in a child process and kills it at a random moment within `span` of its start.
 // Returns whether that cut it short. --gtest_random_seed chooses the moments.

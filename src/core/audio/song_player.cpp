@@ -72,6 +72,12 @@ bool ends_at_once(const Path& song_file) {
     return content && midi_timing(*content) == MidiTiming::takes_no_time;
 }
 
+// The mixer, like the check above and the conversion of the kit's own songs, reads a song whole.
+// One longer than any lump can be is not loaded at all, as one that the mixer cannot read.
+bool is_song_length(const Path& song_file) {
+    return file_length(song_file) <= max_lump_bytes;
+}
+
 // A MIDI level of 0 silences every kind of song.
 void set_starting_volume() {
     const int level = player.midi_level == 0 ? 0 : level_in_use();
@@ -117,11 +123,16 @@ bool audio_is_open() {
 void audio_play_song(const Path& file, MusicType type) {
     if (!audio_is_open()) return;
     Path song = without_trailing_blanks(file.string());
-    if (type == MusicType::bam) song = converted_song(song);
+    if (type == MusicType::bam && is_song_length(song)) song = converted_song(song);
 
     const Path found = resolve_case(song);
-    const SongRepeat repeat = ends_at_once(found) ? SongRepeat::once : SongRepeat::without_end;
-    player.song_loaded = mixer_play_song(found, repeat);
+    if (is_song_length(found)) {
+        const SongRepeat repeat = ends_at_once(found) ? SongRepeat::once : SongRepeat::without_end;
+        player.song_loaded = mixer_play_song(found, repeat);
+    } else {
+        mixer_free_song();
+        player.song_loaded = false;
+    }
     if (!player.song_loaded) {
         debug_log("Could not load song {}", song.string());
         return;

@@ -70,6 +70,30 @@ bool write_all(int descriptor, std::span<const char> bytes) {
     return true;
 }
 
+// Writes bytes `at` to `end` of the source's range that starts at `from` to the same place of the
+// destination: inside the kernel where it can, and through a buffer where it will not.
+bool write_run(int source, std::int64_t from, int destination, std::int64_t at, std::int64_t end) {
+    while (at < end) {
+        off64_t read_at_offset = from + at;
+        off64_t write_at_offset = at;
+        const ssize_t copied =
+            copy_file_range(source, &read_at_offset, destination, &write_at_offset,
+                            static_cast<std::size_t>(end - at), 0);
+        if (copied <= 0) break;
+        at += copied;
+    }
+    constexpr std::int64_t buffer_size = 128 * 1024;
+    std::vector<char> buffer;
+    for (; at < end; at += std::ssize(buffer)) {
+        buffer.resize(static_cast<std::size_t>(std::min(end - at, buffer_size)));
+        read_at(source, from + at, buffer);
+        if (lseek(destination, at, SEEK_SET) != at || !write_all(destination, buffer)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> environment_variable(const char* name) {
@@ -176,23 +200,31 @@ RangeWrite write_file_from_range(const Path& file, OpenMode mode, std::FILE* sou
     const CloseDescriptor closing{descriptor};
     if (!is_regular_file(descriptor)) return RangeWrite::not_opened;
 
+    // Only the source's data is written. Its holes, and the zeros beyond its end, stay holes of
+    // the new file, which is given its whole length at last; so a lump of a huge length that holds
+    // next to nothing takes next to no room.
     const int source_descriptor = source == nullptr ? -1 : fileno(source);
-    off64_t read_at_offset = from;
-    while (count > 0) {
-        const ssize_t copied = copy_file_range(source_descriptor, &read_at_offset, descriptor,
-                                               nullptr, static_cast<std::size_t>(count), 0);
-        if (copied <= 0) break;
-        count -= copied;
+    struct stat source_status {};
+    const bool readable = source_descriptor >= 0 && fstat(source_descriptor, &source_status) == 0;
+    const std::int64_t data_end =
+        readable ? std::clamp<std::int64_t>(source_status.st_size - from, 0, count) : 0;
+    for (std::int64_t at = 0; at < data_end;) {
+        std::int64_t run_end = data_end;
+        // ENXIO: no data from here to the end. Any other failure: holes cannot be found here.
+        const off64_t data = lseek(source_descriptor, from + at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break;
+        if (data >= 0) {
+            at = std::min<std::int64_t>(data - from, data_end);
+            if (at == data_end) break;
+            const off64_t hole = lseek(source_descriptor, data, SEEK_HOLE);
+            if (hole > data) run_end = std::min<std::int64_t>(hole - from, data_end);
+        }
+        if (!write_run(source_descriptor, from, descriptor, at, run_end)) {
+            return RangeWrite::write_failed;
+        }
+        at = run_end;
     }
-    // What the kernel would not copy, and the zeros beyond the source's end, pass through here.
-    constexpr std::int64_t buffer_size = 128 * 1024;
-    std::vector<char> buffer;
-    for (std::int64_t at = read_at_offset; count > 0; count -= std::ssize(buffer)) {
-        buffer.resize(static_cast<std::size_t>(std::min(count, buffer_size)));
-        read_at(source_descriptor, at, buffer);
-        if (!write_all(descriptor, buffer)) return RangeWrite::write_failed;
-        at += std::ssize(buffer);
-    }
+    if (ftruncate(descriptor, count) != 0) return RangeWrite::write_failed;
     return RangeWrite::written;
 }
 

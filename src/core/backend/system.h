@@ -78,7 +78,9 @@ enum class RangeWrite { written, not_opened, name_taken, write_failed };
 // Makes `file` of the `count` bytes of `source` from `from` on; beyond the end of the source come
 // zeros. `file` is opened as by `open_stream` with `mode`, which is `OpenMode::rewrite` or
 // `OpenMode::create`. The bytes go from file to file inside the kernel where the file system
-// allows. The source's stream is not moved, so several threads may write from one source at once.
+// allows, and the holes of a sparse source stay holes. The source is read only at given places,
+// never from its position, so several threads may write from one source at once; that position
+// is not kept.
 RangeWrite write_file_from_range(const Path& file, OpenMode mode, std::FILE* source,
                                  std::int64_t from, std::int64_t count);
 

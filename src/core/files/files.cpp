@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -83,6 +84,11 @@ bool file_exists(const Path& file) {
     return !file.empty() && file_readable(file);
 }
 
+bool name_is_taken(const Path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(resolve_case(file), error));
+}
+
 bool file_writable(const Path& file) {
     return static_cast<bool>(BinaryFile(file, OpenMode::update));
 }
@@ -100,10 +106,21 @@ std::int64_t file_length(const Path& file) {
     return BinaryFile(file).size();
 }
 
+bool check_lump_length(const Path& file, std::int64_t length) {
+    if (length <= max_lump_bytes) return true;
+    debug_log("rpgfix: impossible size of {} bytes in {}", length, file.string());
+    return false;
+}
+
 std::optional<std::vector<std::uint8_t>> read_file(const Path& file) {
+    return read_file(file, std::numeric_limits<std::int64_t>::max());
+}
+
+std::optional<std::vector<std::uint8_t>> read_file(const Path& file, std::int64_t most) {
     BinaryFile source = open_for_reading(file);
     if (!source) return std::nullopt;
-    std::vector<std::uint8_t> content(source.size());
+    std::vector<std::uint8_t> content(
+        std::clamp<std::int64_t>(source.size(), 0, std::max<std::int64_t>(most, 0)));
     if (source.read(content) != content.size()) return std::nullopt;
     return content;
 }

@@ -20,6 +20,10 @@ BinaryFile open_for_reading(const Path& file);
 bool file_readable(const Path& file);
 bool file_exists(const Path& file);
 
+// Whether there is anything under the name, even a file that cannot be read or a link that leads
+// nowhere.
+bool name_is_taken(const Path& file);
+
 // Both create a missing file, and leave it there.
 bool file_writable(const Path& file);
 void touch_file(const Path& file);
@@ -31,8 +35,19 @@ inline constexpr struct IsDirectory { bool operator()(const Path& path) const; }
 // The length in bytes; 0 for a missing file.
 std::int64_t file_length(const Path& file);
 
+// Far more than any lump has. Only a damaged record size or count, or a damaged lump, can ask for
+// as much; nothing reads, copies or writes back more of a lump than this.
+constexpr std::int64_t max_lump_bytes = 64 << 20;
+
+// Whether a lump of this length could be a game's. If not, that is logged, and the lump is to be
+// left as it is.
+bool check_lump_length(const Path& file, std::int64_t length);
+
 // Nothing when the file cannot be read.
 std::optional<std::vector<std::uint8_t>> read_file(const Path& file);
+
+// Only the first `most` bytes, or all of a shorter file.
+std::optional<std::vector<std::uint8_t>> read_file(const Path& file, std::int64_t most);
 
 // The lines of a text file, without their LF or CR LF; none when it cannot be read.
 std::vector<std::string> read_lines(const Path& file);

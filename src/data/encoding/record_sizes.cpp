@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/base/enum_array.h"
@@ -10,6 +11,7 @@
 #include "core/files/files.h"
 #include "core/files/game_paths.h"
 #include "core/files/records.h"
+#include "core/files/write_failure.h"
 
 namespace keldrave {
 namespace {
@@ -61,7 +63,24 @@ int get_binsize_words(BinSize id) {
 }
 
 bool set_binsize(BinSize id, int size) {
-    const auto stored = read_file(sizes_file()).value_or(std::vector<std::uint8_t>{});
+    const Path file = sizes_file();
+    std::vector<std::uint8_t> stored;
+    if (name_is_taken(file)) {
+        // One that cannot be read keeps the sizes that it holds, and the size cannot be stored.
+        BinaryFile lump = open_for_reading(file);
+        if (!lump) {
+            report_write_failure();
+            return false;
+        }
+        std::array<int, 1> word{};
+        const bool held = loadrecord(word, lump, 1, to_int(id));
+        const auto stored_size = static_cast<std::uint16_t>(word[0]);
+        if (held && stored_size == static_cast<std::uint16_t>(size)) return true;
+        if (!check_lump_length(file, lump.size())) return false;
+        auto content = read_file(file);
+        if (!content) return false;
+        stored = std::move(*content);
+    }
     std::vector<std::uint8_t> content = stored;
     put_words(content, to_int(id), std::array{size});
     return content == stored || replace_file(sizes_file(), content);

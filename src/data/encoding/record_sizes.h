@@ -32,7 +32,8 @@ int stored_record_words(BinSize id);
 // The number of words that hold a record of the stored or the current size.
 int get_binsize_words(BinSize id);
 
-// Returns whether the file now holds that size. It is replaced in one step, and only if need be.
+// Returns whether the file now holds that size. It is replaced in one step, and only if need be;
+// one that is there but cannot be read, or is too long for any game, is left as it is.
 bool set_binsize(BinSize id, int size);
 
 }  // namespace keldrave

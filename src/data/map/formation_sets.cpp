@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/base/numbers.h"
 #include "core/files/fields.h"
@@ -43,15 +44,26 @@ FormationSetRates load_formation_set_rates() {
     return rates;
 }
 
-std::optional<Foemap> load_foemap(int map) {
-    const auto bytes = read_file(get_map_lump_name(map, MapLump::foemap));
+std::optional<Foemap> load_foemap(int map, std::int64_t tiles) {
+    const std::int64_t reach =
+        foemap_header_size + std::clamp<std::int64_t>(tiles, 0, max_lump_bytes);
+    const Path file = get_map_lump_name(map, MapLump::foemap);
+    const auto bytes = read_file(file, reach);
     if (!bytes) return std::nullopt;
     const auto header = std::min<std::ptrdiff_t>(foemap_header_size, std::ssize(*bytes));
-    return Foemap{{bytes->begin() + header, bytes->end()}};
+    return Foemap{.sets = {bytes->begin() + header, bytes->end()},
+                  .file = file,
+                  .stored_sets = file_length(file) - foemap_header_size};
 }
 
 int read_formation_set(const Foemap& foemap, Point tile, int map_width) {
-    return entry_or(foemap.sets, std::int64_t{tile.y} * map_width + tile.x);
+    const std::int64_t place = std::int64_t{tile.y} * map_width + tile.x;
+    if (place < std::ssize(foemap.sets) || place >= foemap.stored_sets) {
+        return entry_or(foemap.sets, place);
+    }
+    BinaryFile lump = open_for_reading(foemap.file);
+    lump.seek(foemap_header_size + place);
+    return read_byte(lump);
 }
 
 }  // namespace keldrave

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/geometry.h"
+#include "core/base/path.h"
 
 namespace keldrave {
 
@@ -27,13 +28,17 @@ using FormationSetRates = std::array<int, formation_set_count>;
 
 FormationSetRates load_formation_set_rates();
 
-// The set of each tile, row after row.
+// The set of each tile, row after row. Those of the map's own tiles are held; a place beyond them,
+// which only a position off the map or a map without a foemap of its own can ask for, is read from
+// the lump, which may be longer.
 struct Foemap {
     std::vector<std::uint8_t> sets;
+    Path file;
+    std::int64_t stored_sets = 0;  // in the lump, the held ones included
 };
 
 // Nothing when the map has no such lump.
-std::optional<Foemap> load_foemap(int map);
+std::optional<Foemap> load_foemap(int map, std::int64_t tiles);
 
 // 0 for a tile that the foemap does not cover.
 int read_formation_set(const Foemap& foemap, Point tile, int map_width);

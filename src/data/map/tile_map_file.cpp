@@ -33,9 +33,12 @@ Point read_size(BinaryFile& file) {
     return {width, read_word(file)};
 }
 
-bool is_possible(Point size, std::int64_t stored_tiles) {
+// No lump holds more than the cap, even one that claims to be long enough.
+bool is_possible(Point size, std::int64_t stored_tiles, int layers) {
     if (size.x < 0 || size.y < 0) return false;
-    return std::int64_t{size.x} * size.y <= std::max(stored_tiles, max_tiles_on_trust);
+    const std::int64_t tiles = std::int64_t{size.x} * size.y;
+    return tiles <= std::max(stored_tiles, max_tiles_on_trust) &&
+           tiles * larger(layers, 1) <= max_lump_bytes;
 }
 
 }  // namespace
@@ -55,7 +58,7 @@ TileMap LoadTileMap(const Path& file, int layers) {
     BinaryFile lump = open_for_reading(file);
     const Point size = read_size(lump);
     const std::int64_t stored_tiles = lump.size() - lump.position();
-    if (!is_possible(size, stored_tiles)) {
+    if (!is_possible(size, stored_tiles, layers)) {
         debug_log("LoadTileMap: impossible size {}x{} in {}", size.x, size.y, file.string());
         return {};
     }

@@ -17,6 +17,10 @@ namespace {
 // A length byte and ten characters. A longer text runs on over the records behind it.
 constexpr std::int64_t text_record_bytes = 11;
 
+// As far as the last text can run on with the longest length that a byte can give. Nothing behind
+// that is ever shown, so a lump that claims more costs no more.
+constexpr std::int64_t text_lump_reach = (global_text_count - 1) * text_record_bytes + 1 + 255;
+
 constexpr StatValues stat_texts{{0, 1, 2, 3, 5, 6, 29, 30, 8, 7, 31, 4}};
 constexpr int first_element_text = 17;
 constexpr int first_armour_text = 25;
@@ -36,7 +40,8 @@ LumpCache cache;
 const std::vector<std::uint8_t>& text_lump() {
     if (cache.game != game_base || !cache.bytes) {
         if (!file_exists(text_file())) touch_file(text_file());
-        cache = {game_base, read_file(text_file()).value_or(std::vector<std::uint8_t>{})};
+        cache = {game_base,
+                 read_file(text_file(), text_lump_reach).value_or(std::vector<std::uint8_t>{})};
     }
     return *cache.bytes;
 }

@@ -1,8 +1,6 @@
 #include "data/upgrade/lump_copy.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <system_error>
 
 #include "core/base/debug_log.h"
 #include "core/base/numbers.h"
@@ -13,17 +11,6 @@
 #include "data/upgrade/lump_edits.h"
 
 namespace keldrave {
-namespace {
-
-namespace fs = std::filesystem;
-
-// Whether there is something under the name, even a link that leads nowhere.
-bool name_is_taken(const Path& file) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(file, error));
-}
-
-}  // namespace
 
 LumpCopy::LumpCopy(const Path& file, std::int64_t reach) : file_(file) {
     BinaryFile lump = open_for_reading(file);

@@ -98,12 +98,6 @@ bool check_lump_size(const Path& file, std::int64_t count, int record_size) {
     return false;
 }
 
-bool check_lump_length(const Path& file, std::int64_t length) {
-    if (length <= max_lump_bytes) return true;
-    debug_log("rpgfix: impossible size of {} bytes in {}", length, file.string());
-    return false;
-}
-
 void edit_records(const RecordRange& records, const RecordEdit& edit) {
     if (const NewContent content = edited_lump(records, edit)) replace_file(records.file, *content);
 }

@@ -28,15 +28,8 @@ RecordRange enemy_records();
 RecordRange formation_records();
 RecordRange hero_records();
 
-// Far more than any lump has. Only a damaged record size or count, or a damaged lump, can ask for
-// as much, and such a lump is left as it is.
-constexpr std::int64_t max_lump_bytes = 64 << 20;
-
 // Whether a lump could have so many records. If not, that is logged.
 bool check_lump_size(const Path& file, std::int64_t count, int record_size);
-
-// The same for a lump of this length on the disk.
-bool check_lump_length(const Path& file, std::int64_t length);
 
 using RecordEdit = std::function<void(std::span<int>)>;
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
@@ -36,23 +37,26 @@ constexpr int old_song_count = 100;
 
 // Takes the first item off a list in which commas and line ends separate the items. One in quotes
 // may hold commas.
-std::string take_item(std::string_view& list) {
+std::string_view take_item(std::string_view& list) {
     const std::size_t quote = list.find_first_not_of(' ');
     const bool quoted = quote != std::string_view::npos && list[quote] == '"';
     if (quoted) list.remove_prefix(quote + 1);
-    std::string item(list.substr(0, list.find_first_of(quoted ? "\"\r\n" : ",\r\n")));
+    const std::string_view item = list.substr(0, list.find_first_of(quoted ? "\"\r\n" : ",\r\n"));
 
     list.remove_prefix(std::min(list.find_first_of(",\r\n", item.size()), list.size()));
     if (!list.empty()) list.remove_prefix(list.starts_with("\r\n") ? 2 : 1);
     return item;
 }
 
+// No more of a name is kept than its record holds. A list longer than any lump can be is read only
+// as far as that.
 std::vector<std::string> read_old_song_names() {
     BinaryFile lump(game_lump(".sng"), OpenMode::update);
-    const std::string content = lump.read_text(lump.size());
+    const std::string content =
+        lump.read_text(static_cast<std::size_t>(std::min(lump.size(), max_lump_bytes)));
     std::string_view list = content;
     std::vector<std::string> names(old_song_count);
-    for (std::string& name : names) name = take_item(list);
+    for (std::string& name : names) name = take_item(list).substr(0, max_song_name_length);
     return names;
 }
 
@@ -69,9 +73,9 @@ void note_last_song(const std::vector<std::string>& names) {
     }
 }
 
-// Reads a file and deletes it.
+// Reads a file and deletes it. One too long for any lump is not read.
 std::optional<std::vector<std::uint8_t>> take_file(const Path& file) {
-    auto content = read_file(file);
+    auto content = check_lump_length(file, file_length(file)) ? read_file(file) : std::nullopt;
     delete_if_exists(file);
     return content;
 }

@@ -1,5 +1,6 @@
 #include "world/events/map_entry.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -66,7 +67,8 @@ void load_npcs() {
 
 // Without the lump, the last map's foemap stays in use.
 void load_current_foemap() {
-    if (std::optional<Foemap> loaded = load_foemap(current_map)) {
+    if (std::optional<Foemap> loaded =
+            load_foemap(current_map, std::int64_t{map_tiles.width} * map_tiles.height)) {
         foemap_file = std::move(*loaded);
     } else {
         fatal_error_prompt(fmt::format("Oh no! Map{} foemap is missing", current_map));

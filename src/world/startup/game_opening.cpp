@@ -1,6 +1,9 @@
 #include "world/startup/game_opening.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +59,23 @@ bool is_safe_prefix(std::string_view prefix) {
            prefix.find("..") == std::string_view::npos;
 }
 
+// The first line, without its LF or CR LF, when it is short enough to be a prefix. Only as much of
+// the lump is read as such a line and its end can take.
+std::optional<std::string> short_first_line(const Path& file) {
+    constexpr std::int64_t reach = max_prefix_length + 2;
+    const std::optional<std::vector<std::uint8_t>> start = read_file(file, reach);
+    if (!start || start->empty()) return std::nullopt;
+    std::string line(start->begin(), std::ranges::find(*start, '\n'));
+    const bool ended = line.size() < start->size() || std::ssize(*start) < reach;
+    if (line.ends_with('\r')) line.pop_back();
+    if (!ended || line.size() > max_prefix_length) return std::nullopt;
+    return line;
+}
+
 std::string lump_prefix() {
-    const std::vector<std::string> lines = read_lines(work_file(archinym_lump));
-    if (!lines.empty() && lines.front().size() <= max_prefix_length) {
-        if (is_safe_prefix(lines.front())) return lines.front();
-        debug_log("read_archinym: unsafe lump prefix {}", lines.front());
+    if (const std::optional<std::string> line = short_first_line(work_file(archinym_lump))) {
+        if (is_safe_prefix(*line)) return *line;
+        debug_log("read_archinym: unsafe lump prefix {}", *line);
     }
     return game_file.stem().string();
 }

@@ -1,5 +1,10 @@
 #include "core/audio/audio.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "core/audio/audio_files.h"
@@ -10,7 +15,9 @@
 #include "core/files/game_paths.h"
 #include "gamebuilder/music.h"
 #include "support/backend/mixer.h"
+#include "support/child_process.h"
 #include "support/files.h"
+#include "support/mishaps.h"
 #include "support/open_audio.h"
 
 namespace keldrave::test {
@@ -117,6 +124,33 @@ TEST_F(Audio, ABamSongIsConvertedOnceAndDeletedAtTheEnd) {
         EXPECT_EQ(file_bytes(converted), "kept");
     }
     EXPECT_FALSE(file_exists(converted));
+}
+
+TEST_F(Audio, ASongLongerThanAnyLumpIsNotLoadedNorConverted) {
+    const builder::Voice voice{.notes = builder::notes("C4")};
+    const std::pair<const char*, std::string> songs[] = {
+        {"game/song3.mid", builder::midi_song("", {voice}).content},
+        {"game/song4.bam", builder::bam_song("", {voice}).content}};
+    for (const auto& [file, content] : songs) {
+        put_file(file, content);
+        std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+    }
+    put_file("game/song5.mid", builder::midi_song("", {voice}).content);
+    std::filesystem::resize_file("game/song5.mid", max_lump_bytes);
+    in_another_process([] {
+        const OpenAudio audio;
+        EXPECT_LT(memory_taken([] {
+                      for (const int song : {0, 3, 4}) change_song(song);
+                  }),
+                  32 << 20);
+        EXPECT_EQ(running_song(), std::nullopt);
+        EXPECT_THAT(songs_started(), ElementsAre(0));
+        EXPECT_THAT(log_lines(), ElementsAre("Could not load song game/song3.mid",
+                                             "Could not load song game/song4.bam"));
+        EXPECT_FALSE(file_exists("temp/song4.bam-0.bmd"));
+        change_song(5);
+        EXPECT_EQ(running_song(), 5);
+    });
 }
 
 TEST_F(Audio, SongsRepeatWithoutEndButOneThatTakesNoTimePlaysOnce) {

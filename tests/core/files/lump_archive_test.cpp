@@ -1,8 +1,11 @@
 #include "core/files/lump_archive.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/files/disk_faults.h"
 #include "core/files/files.h"
@@ -122,6 +125,36 @@ TEST(Archives, ManyLumpsComeOutWholeBeforeTheDamageIsLogged) {
     EXPECT_THAT(unpacked(lumps.archive + lump("../X", "x")), ElementsAreArray(lumps.names));
     expect_whole(lumps, 100);
     EXPECT_THAT(log_lines(), ElementsAre("unsafe lump name ../x"));
+}
+
+TEST(Archives, TheHolesOfASparseArchiveStayHolesAloneOrAmongMany) {
+    constexpr std::int64_t huge = std::int64_t{1} << 30;
+    constexpr std::int64_t cut = 5;  // zeros of the lump beyond the archive's end
+    for (const int others : {0, 100}) {
+        const ManyLumps lumps = many_lumps(others);
+        const std::string start =
+            lumps.archive + lump_header("huge.bin", static_cast<int>(huge)) + "data";
+        const std::int64_t length = std::ssize(start) - 4 + huge - cut;
+        std::filesystem::remove_all("out");
+        make_dir("out");
+        put_file("game.rpg", start);
+        std::filesystem::resize_file("game.rpg", length);
+        std::fstream("game.rpg", std::ios::in | std::ios::out | std::ios::binary)
+            .seekp(length - 4)
+            .write("tail", 4);
+
+        extract_lumps_matching("game.rpg", "", "out");
+        expect_whole(lumps, others);
+        EXPECT_EQ(std::filesystem::file_size("out/huge.bin"), huge);
+        BinaryFile unpacked("out/huge.bin");
+        EXPECT_EQ(unpacked.read_text(4), "data");
+        unpacked.seek(huge - cut - 4);
+        EXPECT_EQ(unpacked.read_text(4 + cut), "tail" + zeros(cut));
+        struct stat status {};
+        stat("out/huge.bin", &status);
+        EXPECT_LT(status.st_blocks * 512, 1 << 20) << others;
+        EXPECT_THAT(log_lines(), IsEmpty());
+    }
 }
 
 TEST(Archives, ALumpThatCannotBeWrittenAmongManyLeavesOnlyThoseBeforeIt) {

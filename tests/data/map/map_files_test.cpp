@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "core/files/game_paths.h"
@@ -29,13 +34,17 @@ TEST(TileMapFile, OneByteShortOfThreeLayersIsOneLayer) {
 }
 
 TEST(TileMapFile, AnImpossibleSizeReadsAsMissing) {
-    for (const std::string& size : {words({32767, 32767}), words({-2, -2})}) {
+    // The last would hold the tiles that its size asks for, if any lump could be as long.
+    const std::pair<std::string, std::uintmax_t> cases[] = {
+        {words({32767, 32767}), 0}, {words({-2, -2}), 0}, {words({32767, 32767}), 4ULL << 30}};
+    for (const auto& [size, length] : cases) {
         put_file("t", "header!" + size + "123456789");
+        if (length > 0) std::filesystem::resize_file("t", length);
         const TileMap map = LoadTileMap("t", 3);
         EXPECT_EQ(map.width + map.height, 0);
         EXPECT_THAT(map.bytes, IsEmpty());
     }
-    EXPECT_EQ(log_lines().size(), 2U);
+    EXPECT_EQ(log_lines().size(), 3U);
 }
 
 TEST(TileMapFile, IsSavedWholeAtOddAndLargeSizes) {
@@ -88,11 +97,18 @@ TEST(FormationSets, CountFromOneAndEndWithTheirFiles) {
     EXPECT_EQ(load_formation_set_rates()[1], 6);
 
     put_file(game_lump(".e00"), "eleven byte" + bytes({1, 2, 3, 200}));
-    const Foemap foemap = load_foemap(0).value();
+    const Foemap foemap = load_foemap(0, 4).value();
     EXPECT_EQ(read_formation_set(foemap, {1, 1}, 2), 200);
     EXPECT_EQ(read_formation_set(foemap, {0, 2}, 2), 0);
     EXPECT_EQ(read_formation_set(foemap, {-1, 0}, 2), 0);
-    EXPECT_FALSE(load_foemap(1));
+    EXPECT_FALSE(load_foemap(1, 4));
+
+    // Only the map's own tiles are held; a place beyond them is read from the lump.
+    const Foemap first_row = load_foemap(0, 2).value();
+    EXPECT_EQ(first_row.sets.size(), 2U);
+    EXPECT_EQ(read_formation_set(first_row, {0, 1}, 2), 3);
+    EXPECT_EQ(read_formation_set(first_row, {1, 1}, 2), 200);
+    EXPECT_EQ(read_formation_set(first_row, {0, 2}, 2), 0);
 }
 
 TEST(Vehicles, TheStateKeepsTheRecordsWordsInPlace) {

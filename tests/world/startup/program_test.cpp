@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,8 +14,11 @@
 #include "support/backend/executable.h"
 #include "support/backend/mixer.h"
 #include "support/backend/scripted_window.h"
+#include "support/child_process.h"
 #include "support/files.h"
+#include "support/mishaps.h"
 #include "support/play.h"
+#include "world/startup/game_choice.h"
 #include "world/startup/game_opening.h"
 
 namespace keldrave::test {
@@ -102,6 +108,24 @@ TEST(Opening, ThePrefixComesFromArchinymUnlessItIsTooLongOrUnsafe) {
         EXPECT_EQ(play.tile(), (Point{5, 5}));
     }
     EXPECT_THAT(log_lines(), Contains("read_archinym: unsafe lump prefix ../x"));
+}
+
+TEST(Opening, OnlyTheFirstLineOfAHugeArchinymIsRead) {
+    const std::pair<std::string, std::string> cases[] = {{"QUEST\r\n", "quest"},
+                                                         {"12345678\r\n", "12345678"},
+                                                         {"12345678\r", "game"},
+                                                         {"123456789", "game"},
+                                                         {"", "game"}};
+    for (const auto& [start, prefix] : cases) {
+        game_file = "game.rpg";
+        work_dir = "huge.rpgdir";
+        put_file(work_file("archinym.lmp"), start);
+        fs::resize_file(work_file("archinym.lmp"), std::uintmax_t{1} << 30);
+        in_another_process([&] {
+            EXPECT_LT(memory_taken(read_archinym), 32 << 20);
+            EXPECT_EQ(game_base, work_dir / prefix) << start;
+        });
+    }
 }
 
 TEST(Opening, AnOldGameIsUpgradedAndPlayed) {
