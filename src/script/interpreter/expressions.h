@@ -47,9 +47,10 @@ inline int evaluate_operator_of_leaves(const ScriptInst& inst, const int* code,
     return run_operator(inst, node, a, b, unset_result);
 }
 
-// The value of an operator tree. `operator_steps` is the script's table, whose entry tells of each
-// operand whether it is a leaf (0), an operator of leaves (1) or a larger tree. `result` is what
-// the result register holds: the value of the last operand that was an operator, or 0.
+// The value of an operator tree. `operator_steps` is the script's table: an operand that is not a
+// leaf begins a lower tree of its own, and its entry tells whether that is an operator of leaves
+// (1) or a larger tree. `result` is what the result register holds: the value of the last operand
+// that was an operator, or 0.
 [[gnu::flatten, gnu::noinline]] inline int evaluate_operator_tree(
     const ScriptInst& inst, const int* code, const std::uint8_t* operator_steps,
     StatementNode node) {
@@ -57,10 +58,10 @@ inline int evaluate_operator_of_leaves(const ScriptInst& inst, const int* code,
     const auto operand_value = [&](int n) {
         const int index = node.argument_index(n);
         const StatementNode operand{code + index};
-        const std::uint8_t steps = operator_steps[index];
-        if (steps == 0) return leaf_value(inst, operand);
-        result = steps == 1 ? evaluate_operator_of_leaves(inst, code, operand)
-                            : evaluate_operator_tree(inst, code, operator_steps, operand);
+        if (is_leaf(operand.kind())) return leaf_value(inst, operand);
+        result = operator_steps[index] == 1
+                     ? evaluate_operator_of_leaves(inst, code, operand)
+                     : evaluate_operator_tree(inst, code, operator_steps, operand);
         return result;
     };
     const int a = operand_value(0);
