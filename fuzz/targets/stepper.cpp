@@ -380,7 +380,7 @@ int take_note(int value) {
     return notes.emplace_back(value);
 }
 
-constexpr int most_looks = 400;
+constexpr int most_looks = 100;
 constexpr int most_waits = 50;
 
 std::int64_t hash_of(std::span<const int> values) {
