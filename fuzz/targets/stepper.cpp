@@ -74,7 +74,7 @@ private:
 struct Node {
     NodeKind kind = NodeKind::noop;
     int value = 0;
-    std::vector<int> args;  // nodes, by their place in ScriptGraph::nodes
+    std::vector<int> args;  // by their place in the list of nodes
 };
 
 constexpr int show_value = to_int(CommandId::show_debug_number);

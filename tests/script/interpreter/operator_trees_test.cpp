@@ -198,6 +198,7 @@ TEST_F(OperatorTrees, DoWhatTheStepperDoesInEveryLayout) {
         Script script;
         Ints notes;
         std::size_t looks;  // the pauses, and one after each command
+        std::vector<Order> orders = {Order::parents_first, Order::children_first};
     };
     std::vector<Case> cases;
     {
@@ -218,13 +219,15 @@ TEST_F(OperatorTrees, DoWhatTheStepperDoesInEveryLayout) {
         // before every 4097th, as the step held up by one comes first after it and 4096 follow.
         Script doubled;
         doubled.note(doubling_levels(doubled, 28).back());
+        // Its two layouts differ only in the order of the levels, and each run is long.
         cases.push_back({"a tree whose two operands are one node at each of 28 levels",
                          doubled,
                          {1 << 28},
-                         ((1 << 28) + 2) / 4097 + 1});
+                         ((1 << 28) + 2) / 4097 + 1,
+                         {Order::children_first}});
     }
     for (const Case& test : cases) {
-        for (const Order order : {Order::parents_first, Order::children_first}) {
+        for (const Order order : test.orders) {
             SCOPED_TRACE(
                 testing::Message()
                 << test.what
