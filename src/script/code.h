@@ -264,8 +264,6 @@ public:
     }
     bool is_being_looked_at(int index) const { return marks_[at(index)] == Mark::looking; }
     void look_at(int index) { marks_[at(index)] = Mark::looking; }
-    // The walk gave up on the node, which is to be looked at afresh when it comes to it again.
-    void forget(int index) { marks_[at(index)] = Mark::unknown; }
     Answer note(int index, Answer answer) {
         marks_[at(index)] = Mark::known;
         return answers_[at(index)] = answer;
@@ -289,8 +287,7 @@ constexpr int max_operator_tree_height = 6;
 
 // The table gives, at the index of each node that begins such a tree, how many operators its moves
 // would have run: an operand that two operators name, or one operator twice, is run each time.
-// Everywhere else it holds 0, also at a node that contains itself or one that does. The code must
-// have been found whole (every_node_inside).
+// Everywhere else it holds 0, also at a node that contains itself or one that does.
 //
 // The heights are found by rising height, each pass taking the nodes whose operators below all got
 // a lower height in the passes before; so no walk goes deeper than the greatest height, however
