@@ -9,6 +9,7 @@
 #include "gamebuilder/music.h"
 #include "sample/sample_game.h"
 #include "support/crowded_game.h"
+#include "support/dice.h"
 #include "support/scenario.h"
 
 using namespace keldrave;
@@ -54,16 +55,30 @@ Seeds songs() {
     return seeds;
 }
 
+// Bytes at random, which the target reads as the choices that make its scripts: each seed starts
+// differently, and so lays out different nodes.
+Seeds layouts() {
+    Seeds seeds;
+    Dice dice(1);
+    for (int n = 0; n < 16; ++n) {
+        Bytes bytes(64 + dice.below(512), '\0');
+        for (char& byte : bytes) byte = static_cast<char>(dice.below(256));
+        seeds.push_back(bytes);
+    }
+    return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::map<std::string, Seeds (*)()> targets = {{"archive", archives},
                                                         {"game", scenarios<game_recipe>},
                                                         {"script", scenarios<script_recipe>},
+                                                        {"stepper", layouts},
                                                         {"save", scenarios<save_recipe>},
                                                         {"song", songs}};
     if (argc != 3 || !targets.contains(argv[1])) {
-        fmt::print(stderr, "usage: write_seeds archive|game|script|save|song FOLDER\n");
+        fmt::print(stderr, "usage: write_seeds archive|game|script|stepper|save|song FOLDER\n");
         return 2;
     }
     for (int n = 0; const Bytes& seed : targets.at(argv[1])()) {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -243,14 +242,6 @@ inline std::vector<NodeMove> node_moves(ScriptCode code) {
     return moves;
 }
 
-// An operator tree: an operator of two operands that takes them in turn (from "random" to "not"),
-// each operand a number, a variable or an operator tree in turn, to a height of at most
-// max_operator_tree_height operators. The stepper works such a tree out in one move. The table
-// gives, at the index of each node that begins one, how many operators the tree holds, which is how
-// many steps its moves would have taken; everywhere else it holds 0. A node that contains itself
-// begins no tree. The code must have been found whole (every_node_inside).
-constexpr int max_operator_tree_height = 6;
-
 // Whether the node at this index lies whole inside the code and is an operator that takes two
 // operands in turn.
 inline bool takes_operands_in_turn(ScriptCode code, int index) {
@@ -273,8 +264,6 @@ public:
     }
     bool is_being_looked_at(int index) const { return marks_[at(index)] == Mark::looking; }
     void look_at(int index) { marks_[at(index)] = Mark::looking; }
-    // The walk gave up on the node, which is to be looked at afresh when it comes to it again.
-    void forget(int index) { marks_[at(index)] = Mark::unknown; }
     Answer note(int index, Answer answer) {
         marks_[at(index)] = Mark::known;
         return answers_[at(index)] = answer;
@@ -289,57 +278,51 @@ private:
     std::vector<Answer> answers_;
 };
 
-namespace operator_trees {
+// An operator tree: an operator of two operands that takes them in turn (from "random" to "not"),
+// each operand a number, a variable or an operator tree in turn. Its height is the most operators
+// on a way down from it to a leaf. The stepper works a tree of height up to
+// max_operator_tree_height out in one move; a higher one it steps through, and works out the
+// trees inside it. Both belong to the node, wherever it lies and however often other nodes name it.
+constexpr int max_operator_tree_height = 6;
 
-struct Tree {
-    int operators = 0;  // 0: the node begins none
-    int height = 0;
-};
-
-// Every word is looked at as if a node began there: only those that the stepper enters are ever
-// asked for, and a word that begins no node is never entered.
-struct Finder {
-    ScriptCode code;
-    NodeAnswers<Tree> trees;
-
-    // Nothing when the look goes deeper than the greatest height that a tree may have: then no
-    // answer is noted on the way, and each node is looked at again from its own index.
-    std::optional<Tree> tree_at(int index, int depth) {
-        if (!takes_operands_in_turn(code, index)) return Tree{};
-        if (const Tree* known = trees.known(index)) return *known;
-        if (trees.is_being_looked_at(index)) return Tree{};  // it contains itself
-        if (depth >= max_operator_tree_height) return std::nullopt;
-
-        trees.look_at(index);
-        const StatementNode node = node_at(code, index);
-        Tree tree{.operators = 1, .height = 1};
-        for (int n = 0; n < 2 && tree.operators > 0; ++n) {
-            const int operand = node.argument_index(n);
-            if (!has_node_start(code, operand)) {
-                tree = {};
-            } else if (!is_leaf(node_at(code, operand).kind())) {
-                const std::optional<Tree> below = tree_at(operand, depth + 1);
-                if (!below) {
-                    trees.forget(index);
-                    return std::nullopt;
-                }
-                tree.operators = below->operators > 0 ? tree.operators + below->operators : 0;
-                tree.height = std::max(tree.height, below->height + 1);
-            }
-        }
-        return trees.note(index, tree);
-    }
-};
-
-}  // namespace operator_trees
-
+// The table gives, at the index of each node that begins such a tree, how many operators its moves
+// would have run: an operand that two operators name, or one operator twice, is run each time.
+// Everywhere else it holds 0, also at a node that contains itself or one that does.
+//
+// The heights are found by rising height, each pass taking the nodes whose operators below all got
+// a lower height in the passes before; so no walk goes deeper than the greatest height, however
+// long the chains of operators, and the order of the nodes in the code does not matter.
 inline std::vector<std::uint8_t> operator_tree_steps(ScriptCode code) {
-    operator_trees::Finder finder{.code = code, .trees = NodeAnswers<operator_trees::Tree>(code)};
+    // At most 2^height - 1, when both operands of every operator are one node.
+    static_assert((1 << max_operator_tree_height) - 1 <= UINT8_MAX);
+    std::vector<std::uint8_t> heights(code.size());  // 0: not known to begin a tree
     std::vector<std::uint8_t> steps(code.size());
+    const auto at = [](int index) { return static_cast<std::size_t>(index); };
+
+    std::vector<int> undecided;
     for (int index = 0; index < std::ssize(code); ++index) {
-        const std::optional<operator_trees::Tree> tree = finder.tree_at(index, 0);
-        if (tree)
-            steps[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(tree->operators);
+        if (takes_operands_in_turn(code, index)) undecided.push_back(index);
+    }
+    for (int height = 1; height <= max_operator_tree_height && !undecided.empty(); ++height) {
+        // Whether the node has been decided: given this height, or found never to begin a tree.
+        const auto decide = [&](int index) {
+            const StatementNode node = node_at(code, index);
+            int below = 0;
+            for (int n = 0; n < 2; ++n) {
+                const int operand = node.argument_index(n);
+                if (!has_node_start(code, operand)) return true;
+                if (is_leaf(node_at(code, operand).kind())) continue;
+                if (!takes_operands_in_turn(code, operand)) return true;
+                // A height given in this pass is not low enough for this one.
+                const int operand_height = heights[at(operand)];
+                if (operand_height == 0 || operand_height >= height) return false;
+                below += steps[at(operand)];
+            }
+            heights[at(index)] = static_cast<std::uint8_t>(height);
+            steps[at(index)] = static_cast<std::uint8_t>(1 + below);
+            return true;
+        };
+        std::erase_if(undecided, decide);
     }
     return steps;
 }

@@ -23,13 +23,17 @@
 
 namespace keldrave {
 
+inline int global_value(int id) {
+    if (!is_index(id, global)) script_fault("Illegal global variable id {}", id);
+    return global[id];
+}
+
 // A number's or a variable's value, with the faults of the stepper's own evaluation.
 inline int leaf_value(const ScriptInst& inst, StatementNode leaf) {
     const int value = leaf.value();
     if (leaf.kind() == NodeKind::number) return value;
     if (leaf.kind() == NodeKind::local) return script_local(inst, value);
-    if (!is_index(value, global)) script_fault("Illegal global variable id {}", value);
-    return global[value];
+    return global_value(value);
 }
 
 inline int run_operator(const ScriptInst& inst, StatementNode node, int a, int b, int result) {
@@ -47,21 +51,28 @@ inline int evaluate_operator_of_leaves(const ScriptInst& inst, const int* code,
     return run_operator(inst, node, a, b, unset_result);
 }
 
-// The value of an operator tree. `operator_steps` is the script's table, whose entry tells of each
-// operand whether it is a leaf (0), an operator of leaves (1) or a larger tree. `result` is what
-// the result register holds: the value of the last operand that was an operator, or 0.
+// The value of an operator tree. `operator_steps` is the script's table: an operand that is not a
+// leaf begins a lower tree of its own, and its entry tells whether that is an operator of leaves
+// (1) or a larger tree. `result` is what the result register holds: the value of the last operand
+// that was an operator, or 0.
 [[gnu::flatten, gnu::noinline]] inline int evaluate_operator_tree(
     const ScriptInst& inst, const int* code, const std::uint8_t* operator_steps,
     StatementNode node) {
     int result = 0;
+    // The operand's own kind tells an operator from a leaf, the kinds most often met first.
     const auto operand_value = [&](int n) {
         const int index = node.argument_index(n);
         const StatementNode operand{code + index};
-        const std::uint8_t steps = operator_steps[index];
-        if (steps == 0) return leaf_value(inst, operand);
-        result = steps == 1 ? evaluate_operator_of_leaves(inst, code, operand)
-                            : evaluate_operator_tree(inst, code, operator_steps, operand);
-        return result;
+        const NodeKind kind = operand.kind();
+        if (kind == NodeKind::number) return operand.value();
+        if (kind == NodeKind::math) {
+            result = operator_steps[index] == 1
+                         ? evaluate_operator_of_leaves(inst, code, operand)
+                         : evaluate_operator_tree(inst, code, operator_steps, operand);
+            return result;
+        }
+        if (kind == NodeKind::local) return script_local(inst, operand.value());
+        return global_value(operand.value());
     };
     const int a = operand_value(0);
     const int b = operand_value(1);

@@ -114,14 +114,19 @@ inline bool has_room(const Stepper& step, int count) {
     return count < step.stack_end - step.top;
 }
 
+// Only a node that contains itself takes the stepper deeper than the code has words, or fills the
+// stack to its bound. Both are looked at on entering each node, and not only when the stack grows,
+// so that the fault comes at the same node whatever room the stack was given before, by this
+// script or by one that was read whole.
 inline void reserve_for(Stepper& step, StatementNode node) {
+    if (step.depth > std::ssize(step.code) ||
+        step.top - script_stack.block.data() > max_stack_values) {
+        script_fault("statements nest without end");
+    }
     const int count = room_for(node);
     if (has_room(step, count)) return;
 
     script_stack.top = step.top;
-    if (step.depth > std::ssize(step.code) || script_stack.size() > max_stack_values) {
-        script_fault("statements nest without end");
-    }
     int_list_reserve(script_stack, count);
     step.top = script_stack.top;
     step.stack_end = script_stack.block_end();

@@ -237,6 +237,19 @@ TEST_F(Interpreter, CodeThatPointsAstrayIsAFault) {
     }
 }
 
+// A script whose root contains itself, noting 1 at each level: the fault comes on entering a node
+// deeper than the code has words (11), at the note of level 12, however much room the stack has,
+// here from a caller that reserved all that its 300 blocks need.
+TEST_F(Interpreter, NodesThatNestWithoutEndFailAtTheSameNode) {
+    const Ints nests = {2, 0, 2, 5, 0, 6, to_int(CommandId::show_debug_number), 1, 9, 1, 1};
+    Expr deep_caller = call_script(2);
+    for (int n = 0; n < 300; ++n) deep_caller = do_({deep_caller});
+    put_script(2, {.raw_code = nests});
+    const Texts fault = {"statements nest without end"};
+    check({"by itself", {call_script(2)}, Ints(12, 1), fault});
+    check({"from a caller read whole", {deep_caller}, Ints(12, 1), fault});
+}
+
 // Calls between scripts that the stepper carries on by itself (both read whole) and those that go
 // through the outer loop (one of them not), in both directions.
 TEST_F(Interpreter, CallsBetweenScriptsReadWholeOrNot) {
