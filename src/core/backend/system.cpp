@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -68,6 +69,22 @@ bool write_all(int descriptor, std::span<const char> bytes) {
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// A run of data in a file, from `start` up to `end`.
+struct DataRun {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+};
+
+// The first run of data from `at` on and before `end`. Where the file system cannot tell a file's
+// holes, the rest of it is one run; where only holes are left, there is none.
+std::optional<DataRun> next_data_run(int descriptor, std::int64_t at, std::int64_t end) {
+    const off64_t data = lseek(descriptor, at, SEEK_DATA);
+    if (data < 0) return errno == ENXIO ? std::nullopt : std::optional<DataRun>({at, end});
+    if (data >= end) return std::nullopt;
+    const off64_t hole = lseek(descriptor, data, SEEK_HOLE);
+    return DataRun{data, hole > data ? std::min(std::int64_t{hole}, end) : end};
 }
 
 // Writes bytes `at` to `end` of the source's range that starts at `from` to the same place of the
@@ -167,20 +184,20 @@ std::int64_t copy_range(std::FILE* source, std::int64_t from, std::FILE* destina
 
     std::int64_t at = from;
     while (at < end) {
-        std::int64_t data_end = end;
+        std::int64_t run_end = end;
         if (keeps_holes) {
-            // ENXIO: no data from here to the end. Any other failure: holes cannot be found here.
-            const off64_t data = lseek(in, at, SEEK_DATA);
-            if (data < 0 && errno != ENXIO) break;
-            at = data < 0 ? end : std::min(std::int64_t{data}, end);
-            if (at == end) break;
-            const off64_t hole = lseek(in, at, SEEK_HOLE);
-            if (hole > at) data_end = std::min(std::int64_t{hole}, end);
+            const std::optional<DataRun> run = next_data_run(in, at, end);
+            if (!run) {
+                at = end;
+                break;
+            }
+            at = run->start;
+            run_end = run->end;
         }
         off64_t read_at = at;
         off64_t write_at = to + (at - from);
         const ssize_t copied = copy_file_range(in, &read_at, out, &write_at,
-                                               static_cast<std::size_t>(data_end - at), 0);
+                                               static_cast<std::size_t>(run_end - at), 0);
         if (copied <= 0) break;
         at += copied;
     }
@@ -207,22 +224,14 @@ RangeWrite write_file_from_range(const Path& file, OpenMode mode, std::FILE* sou
     struct stat source_status {};
     const bool readable = source_descriptor >= 0 && fstat(source_descriptor, &source_status) == 0;
     const std::int64_t data_end =
-        readable ? std::clamp<std::int64_t>(source_status.st_size - from, 0, count) : 0;
-    for (std::int64_t at = 0; at < data_end;) {
-        std::int64_t run_end = data_end;
-        // ENXIO: no data from here to the end. Any other failure: holes cannot be found here.
-        const off64_t data = lseek(source_descriptor, from + at, SEEK_DATA);
-        if (data < 0 && errno == ENXIO) break;
-        if (data >= 0) {
-            at = std::min<std::int64_t>(data - from, data_end);
-            if (at == data_end) break;
-            const off64_t hole = lseek(source_descriptor, data, SEEK_HOLE);
-            if (hole > data) run_end = std::min<std::int64_t>(hole - from, data_end);
-        }
-        if (!write_run(source_descriptor, from, descriptor, at, run_end)) {
+        readable ? from + std::clamp<std::int64_t>(source_status.st_size - from, 0, count) : from;
+    for (std::int64_t at = from; at < data_end;) {
+        const std::optional<DataRun> run = next_data_run(source_descriptor, at, data_end);
+        if (!run) break;
+        if (!write_run(source_descriptor, from, descriptor, run->start - from, run->end - from)) {
             return RangeWrite::write_failed;
         }
-        at = run_end;
+        at = run->end;
     }
     if (ftruncate(descriptor, count) != 0) return RangeWrite::write_failed;
     return RangeWrite::written;
